@@ -1,0 +1,2 @@
+// Must not compile: the game rules have no access to Qt (checked by the core_links_no_qt test).
+#include <QObject>
