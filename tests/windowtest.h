@@ -1,0 +1,72 @@
+// Shared helpers of the window tests: a scripted deal, finding controls, and reading the screen.
+#pragma once
+
+#include "gamewindow.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+namespace testing {
+
+// Cells 2k and 2k + 1 hold symbol k, in every deal.
+inline quillowin::UniformSource pairsInOrder()
+{
+    auto next = std::make_shared<int>(0);
+    return [next] {
+        const int cell = (*next)++ % quillowin::kCellCount;
+        return (cell / 2 + 0.5) / quillowin::kSymbolCount;
+    };
+}
+
+// A game window with a scripted deal whose ending is counted instead of ending the process.
+struct ShownWindow {
+    quillowin::ui::GameWindow window{pairsInOrder()};
+    int endings = 0;
+
+    ShownWindow()
+    {
+        window.setEnding([this] { ++endings; });
+        window.show();
+        window.activateWindow();
+    }
+
+    template <typename T = QWidget> T *child(const QString &name) const
+    {
+        T *found = window.findChild<T *>(name);
+        if (!found)
+            qFatal("no control named %s", qPrintable(name));
+        return found;
+    }
+    QPushButton *cover(int i) const { return child<QPushButton>(QStringLiteral("cover%1").arg(i)); }
+    QWidget *tile(int i) const { return child(QStringLiteral("tile%1").arg(i)); }
+    QString focused() const
+    {
+        QWidget *w = QApplication::focusWidget();
+        return w ? w->objectName() : QString();
+    }
+};
+
+inline bool onRealDisplay()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// What the window shows: from the X server when there is one, else rendered by the widgets.
+inline QImage windowPixels(QWidget *window)
+{
+    if (onRealDisplay()) {
+        QCoreApplication::processEvents();
+        QTest::qWait(50); // let the X server compose what was just exposed
+        return window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace testing

@@ -1,0 +1,318 @@
+// The game window: the board, the commands and the web link, wired to the game rules.
+#include "gamewindow.h"
+
+#include "aboutwindow.h"
+#include "look.h"
+#include "quillowin_config.h"
+#include "widgets.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QPainter>
+#include <QPushButton>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace quillowin::ui {
+
+namespace {
+
+// Column and row of each cell: along the bottom from the left, up the right side, back along the
+// top, down the left side, then inward.
+constexpr std::array<std::array<int, 2>, kCellCount> kCellGrid{{
+    {0, 3}, {1, 3}, {2, 3}, {3, 3}, {3, 2}, {3, 1}, {3, 0}, {2, 0},
+    {1, 0}, {0, 0}, {0, 1}, {0, 2}, {1, 2}, {2, 2}, {2, 1}, {1, 1},
+}};
+constexpr int kCellSize = 33;
+
+const QColor kBoardTeal(0, 128, 128);
+const QColor kPanelGreen(192, 255, 192);
+const QColor kOverlay(0, 64, 64);
+
+Label *makeLabel(QWidget *parent, const char *name, QPoint at, const QString &caption)
+{
+    auto *label = new Label(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setCaption(caption);
+    label->move(at);
+    label->adjustSize();
+    return label;
+}
+
+void setTextColour(QWidget *widget, QColor colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+QString cellDescription(int cell)
+{
+    return QStringLiteral("Cell %1 of 16, row %2, column %3")
+        .arg(cell + 1)
+        .arg(kCellGrid[cell][1] + 1)
+        .arg(kCellGrid[cell][0] + 1);
+}
+
+} // namespace
+
+QPoint cellPosition(int cell)
+{
+    return {20 + 36 * kCellGrid[cell][0], 20 + 36 * kCellGrid[cell][1]};
+}
+
+GameWindow::GameWindow(UniformSource draw, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint),
+      game(*this, std::move(draw)), ending([] { std::exit(0); }), background(backgroundImage())
+{
+    setObjectName(QStringLiteral("cover"));
+    setWindowTitle(QStringLiteral("The Quillowin"));
+    setWindowIcon(applicationIcon());
+    setFixedSize(185, 251);
+    setPalette(classicPalette());
+    setFont(interfaceFont(8.25));
+
+    // Siblings are created back to front: each is drawn over those made before it.
+    Shape1 = new Shape(this, kBoardTeal, 6);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setGeometry(8, 8, 169, 165);
+    Shape3 = new Shape(this, kOverlay);
+    Shape3->setObjectName(QStringLiteral("Shape3"));
+    Shape3->setGeometry(20, 20, 141, 141);
+    Shape3->hide();
+    Shape2 = new Shape(this, kPanelGreen, 6);
+    Shape2->setObjectName(QStringLiteral("Shape2"));
+    Shape2->setGeometry(12, 172, 161, 73);
+
+    for (int i = 0; i < kCellCount; ++i) {
+        auto *cell = new Picture(this);
+        cell->setObjectName(QStringLiteral("tile%1").arg(i));
+        cell->setProperty("Index", i);
+        cell->setGeometry(QRect(cellPosition(i), QSize(kCellSize, kCellSize)));
+        tile[i] = cell;
+        if (i == 0) {
+            Label1 = makeLabel(this, "Label1", {36, 210}, webAddress());
+            Label1->setFont(interfaceFont(8.25, true));
+            setTextColour(Label1, QColor(0, 0, 255));
+            Label1->setCursor(Qt::PointingHandCursor);
+            Label1->adjustSize();
+            Label1->setAccessibleDescription(QStringLiteral("Opens the publisher's web site"));
+        }
+    }
+    // The store sits outside the client area: it holds the pictures and is never seen.
+    for (int i = 0; i < kSymbolCount; ++i) {
+        auto *picture = new Picture(this);
+        picture->setObjectName(QStringLiteral("store%1").arg(i));
+        picture->setProperty("Index", i);
+        picture->setProperty("Tag", QString::fromStdString(symbolTag(i)));
+        picture->setFrameStyle(QFrame::Box | QFrame::Plain);
+        picture->setLineWidth(1);
+        picture->setGeometry(276 + 36 * (i % 4), i < 4 ? 64 : 100, 36, 36);
+        picture->setImage(symbolImage(i));
+        store[i] = picture;
+    }
+
+    Label2 = makeLabel(this, "Label2", {16, 224}, QString::fromUtf8(config::slogan));
+    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label2->setGeometry(16, 224, 153, 13);
+    Line1 = new Line(this, QLine(12, 208, 172, 208), 6);
+    Line1->setObjectName(QStringLiteral("Line1"));
+    lblabout = makeLabel(this, "lblabout", {76, 184}, QStringLiteral("About..."));
+    lblquit = makeLabel(this, "lblquit", {136, 184}, QStringLiteral("Quit"));
+    lblgo = makeLabel(this, "lblgo", {20, 184}, QStringLiteral("Shuffle"));
+    Line2 = new Line(this, QLine(64, 208, 64, 172), 6);
+    Line2->setObjectName(QStringLiteral("Line2"));
+    Line3 = new Line(this, QLine(120, 208, 120, 172), 6);
+    Line3->setObjectName(QStringLiteral("Line3"));
+
+    const QFont large = interfaceFont(13.5);
+    youscored = makeLabel(this, "youscored", {36, 36}, QStringLiteral("You Scored:"));
+    youscored->setFont(large);
+    youscored->setAlignment(Qt::AlignCenter);
+    youscored->adjustSize();
+    setTextColour(youscored, QColor(255, 224, 192));
+    youscored->hide();
+    winlabel = makeLabel(this, "winlabel", {20, 72}, QString());
+    winlabel->setFont(large);
+    winlabel->setGeometry(20, 72, 141, 81);
+    winlabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    winlabel->setWordWrap(true);
+    setTextColour(winlabel, QColor(255, 192, 128));
+    winlabel->hide();
+
+    // Push buttons are drawn above everything else. dummy lies wholly outside the client area:
+    // never seen, yet it holds the keyboard focus, so that the space bar clicks it.
+    dummy = new QPushButton(this);
+    dummy->setObjectName(QStringLiteral("dummy"));
+    dummy->setGeometry(452, 312, 33, 33);
+    dummy->setAccessibleName(QStringLiteral("Quit at once"));
+    styleClassicButton(dummy);
+    for (int i = 0; i < kCellCount; ++i) {
+        auto *button = new QPushButton(this);
+        button->setObjectName(QStringLiteral("cover%1").arg(i));
+        button->setProperty("Index", i);
+        button->setGeometry(QRect(cellPosition(i), QSize(kCellSize, kCellSize)));
+        button->setAccessibleName(cellDescription(i));
+        button->setAccessibleDescription(QStringLiteral("Covered tile"));
+        styleClassicButton(button);
+        connect(button, &QPushButton::clicked, this, [this, i] { cover_Click(i); });
+        cover[i] = button;
+    }
+    setTabOrder(dummy, cover[0]);
+    for (int i = 1; i < kCellCount; ++i)
+        setTabOrder(cover[i - 1], cover[i]);
+
+    connect(dummy, &QPushButton::clicked, this, &GameWindow::dummy_Click);
+    connect(lblgo, &Label::clicked, this, &GameWindow::lblgo_Click);
+    connect(lblabout, &Label::clicked, this, &GameWindow::lblabout_Click);
+    connect(lblquit, &Label::clicked, this, &GameWindow::lblquit_Click);
+    connect(Label1, &Label::clicked, this, &GameWindow::Label1_Click);
+
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setTimerType(Qt::PreciseTimer);
+    Timer2->setInterval(100);
+    connect(Timer2, &QTimer::timeout, this, &GameWindow::Timer2_Timer);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setTimerType(Qt::PreciseTimer);
+    Timer1->setSingleShot(true);
+    connect(Timer1, &QTimer::timeout, this, &GameWindow::Timer1_Timer);
+
+    Form_Load();
+    dummy->setFocus();
+}
+
+// The window outlives every pause: it is never deleted on close, only when the event loop that
+// runs it has returned, and so after every nested pause loop has unwound.
+GameWindow::~GameWindow()
+{
+    Q_ASSERT(!pause);
+    if (about)
+        delete about.data();
+}
+
+void GameWindow::setEnding(std::function<void()> end)
+{
+    ending = std::move(end);
+}
+
+void GameWindow::Form_Load()
+{
+    game.shuffle();
+    mirror();
+    Timer2->start();
+}
+
+void GameWindow::Timer2_Timer()
+{
+    game.tick();
+}
+
+void GameWindow::Timer1_Timer()
+{
+    Timer1->stop();
+    if (pause)
+        pause->quit();
+}
+
+void GameWindow::Wait(double seconds)
+{
+    mirror(); // so that the second tile is on screen during the pause
+    QEventLoop loop;
+    pause = &loop;
+    Timer1->start(static_cast<int>(std::lround(seconds * 1000)));
+    // Blocks until Timer1 fires, dispatching every event meanwhile. It also returns when the
+    // window is closed or the application quits.
+    loop.exec();
+    Timer1->stop();
+    pause = nullptr;
+}
+
+void GameWindow::focusQuit()
+{
+    dummy->setFocus(Qt::OtherFocusReason);
+}
+
+void GameWindow::cover_Click(int Index)
+{
+    game.turn(static_cast<std::int16_t>(Index));
+    mirror();
+}
+
+void GameWindow::dummy_Click()
+{
+    endProgram();
+}
+
+void GameWindow::lblgo_Click()
+{
+    focusQuit();
+    game.shuffle();
+    mirror();
+}
+
+void GameWindow::lblabout_Click()
+{
+    if (!about) {
+        about = new AboutWindow;
+        about->show();
+    } else {
+        about->show();
+        about->raise();
+        about->activateWindow();
+    }
+}
+
+void GameWindow::lblquit_Click()
+{
+    endProgram();
+}
+
+void GameWindow::Label1_Click()
+{
+    openWebAddress();
+}
+
+void GameWindow::endProgram()
+{
+    ending();
+}
+
+void GameWindow::closeEvent(QCloseEvent *event)
+{
+    Timer2->stop();
+    Timer1_Timer(); // a pause in progress ends with the window
+    QWidget::closeEvent(event);
+}
+
+void GameWindow::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), background);
+}
+
+void GameWindow::mirror()
+{
+    const GameState &s = game.state();
+    for (int i = 0; i < kCellCount; ++i) {
+        const Cell &cell = s.cells[i];
+        cover[i]->setVisible(cell.covered);
+        cover[i]->setEnabled(cell.coverEnabled);
+        tile[i]->setVisible(cell.shown);
+        if (cell.symbol) {
+            tile[i]->setImage(store[*cell.symbol]->image());
+            tile[i]->setProperty("Tag", QString::fromStdString(cell.Tag));
+        }
+        tile[i]->setAccessibleName(cell.covered || !cell.symbol ? cellDescription(i)
+                                                                : symbolName(*cell.symbol));
+    }
+    Shape3->setVisible(s.winShown);
+    winlabel->setCaption(QString::fromStdString(s.scoreText));
+    winlabel->setVisible(s.winShown);
+    youscored->setVisible(s.winShown);
+}
+
+} // namespace quillowin::ui

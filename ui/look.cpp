@@ -1,0 +1,147 @@
+// What both windows share: fonts, colours, the classic button face, the pictures and the web link.
+#include "look.h"
+
+#include "quillowin_config.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFontDatabase>
+#include <QImageReader>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QWidget>
+
+#include <array>
+
+namespace quillowin::ui {
+
+namespace {
+
+// Scalable look-alikes of the classic 8-point interface font, best first. Tahoma is looked for
+// as Debian's fonts-wine installs it, outside fontconfig's search path.
+constexpr std::array<const char *, 1> kLookAlikeFiles{"wine/fonts/tahoma.ttf"};
+constexpr std::array<const char *, 3> kFallbackFamilies{"Tahoma", "Liberation Sans", "DejaVu Sans"};
+
+QImage readImage(const QString &path, QSize size = {})
+{
+    QImageReader reader(path);
+    if (size.isValid()) {
+        // An icon file holds several sizes; take the one asked for.
+        for (int i = 0; i < reader.imageCount(); ++i) {
+            reader.jumpToImage(i);
+            if (reader.size() == size)
+                break;
+        }
+    }
+    QImage image = reader.read();
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+} // namespace
+
+void installLook()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    for (const char *file : kLookAlikeFiles) {
+        const QString path = QStandardPaths::locate(QStandardPaths::GenericDataLocation, QString::fromLatin1(file));
+        if (!path.isEmpty())
+            QFontDatabase::addApplicationFont(path);
+    }
+    QStringList families;
+    for (const char *family : kFallbackFamilies)
+        families << QString::fromLatin1(family);
+    QFont::insertSubstitutions(QString::fromLatin1(kInterfaceFamily), families);
+}
+
+QFont interfaceFont(qreal pointSize, bool underline)
+{
+    installLook();
+    QFont font(QString::fromLatin1(kInterfaceFamily));
+    font.setPointSizeF(pointSize);
+    font.setWeight(QFont::Normal);
+    font.setUnderline(underline);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+QPalette classicPalette()
+{
+    QPalette palette(QColor(192, 192, 192));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, Qt::black);
+    palette.setColor(QPalette::Light, Qt::white);
+    palette.setColor(QPalette::Midlight, QColor(223, 223, 223));
+    palette.setColor(QPalette::Dark, QColor(128, 128, 128));
+    palette.setColor(QPalette::Mid, QColor(160, 160, 160));
+    palette.setColor(QPalette::Shadow, Qt::black);
+    return palette;
+}
+
+QStyle *classicButtonStyle()
+{
+    static QStyle *style = [] {
+        QStyle *s = QStyleFactory::create(QStringLiteral("Windows"));
+        s->setParent(qApp);
+        return s;
+    }();
+    return style;
+}
+
+void styleClassicButton(QWidget *button)
+{
+    button->setStyle(classicButtonStyle());
+    button->setPalette(classicPalette());
+}
+
+QImage symbolImage(int symbol)
+{
+    return readImage(QStringLiteral(":/symbols/symbol%1.ico").arg(symbol), QSize(32, 32));
+}
+
+QString symbolName(int symbol)
+{
+    static const std::array<const char *, 8> names{"globe",     "banana",   "pencil",    "telephone",
+                                                   "flag",      "airliner", "snowflake", "space shuttle"};
+    return symbol >= 0 && symbol < int(names.size()) ? QString::fromLatin1(names[symbol]) : QString();
+}
+
+QIcon applicationIcon()
+{
+    return QIcon(QStringLiteral(":/icons/quillowin.ico"));
+}
+
+QImage applicationIconImage()
+{
+    return readImage(QStringLiteral(":/icons/quillowin.ico"), QSize(32, 32));
+}
+
+QImage backgroundImage()
+{
+    return readImage(QStringLiteral(":/background.jpg"));
+}
+
+QImage bannerImage()
+{
+    return readImage(QStringLiteral(":/banner.gif"));
+}
+
+QString webAddress()
+{
+    return QString::fromUtf8(config::webAddress);
+}
+
+QUrl webUrl()
+{
+    return QUrl::fromUserInput(webAddress());
+}
+
+void openWebAddress()
+{
+    QDesktopServices::openUrl(webUrl());
+}
+
+} // namespace quillowin::ui

@@ -1,0 +1,52 @@
+// What both windows share: fonts, colours, the classic button face, the pictures and the web link.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QIcon>
+#include <QImage>
+#include <QPalette>
+#include <QString>
+#include <QUrl>
+
+class QStyle;
+class QWidget;
+
+namespace quillowin::ui {
+
+// The interface font the windows are designed for, by name; installLook() maps it to a
+// look-alike that is on the machine.
+inline constexpr char kInterfaceFamily[] = "MS Sans Serif";
+
+// Makes the interface font available and maps it; safe to call more than once.
+void installLook();
+
+// The interface font at a point size (the windows use 8.25 and 13.5).
+QFont interfaceFont(qreal pointSize, bool underline = false);
+
+// Black text on the classic grey face, whatever the desktop's theme.
+QPalette classicPalette();
+
+// Qt's built-in style that draws plain raised push buttons; owned by the application.
+QStyle *classicButtonStyle();
+
+// Gives a push button the classic look.
+void styleClassicButton(QWidget *button);
+
+// The 32 x 32 picture of a symbol, 0 to 7.
+QImage symbolImage(int symbol);
+// What a symbol shows, for screen readers.
+QString symbolName(int symbol);
+
+QIcon applicationIcon();
+QImage applicationIconImage();
+QImage backgroundImage();
+QImage bannerImage();
+
+// The publisher's web address as shown, and as it is opened.
+QString webAddress();
+QUrl webUrl();
+// One request to the desktop to open the publisher's web address; its result is not examined.
+void openWebAddress();
+
+} // namespace quillowin::ui

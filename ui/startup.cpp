@@ -1,0 +1,59 @@
+// Making the application object, with a clear message when there is no display to open.
+#include "startup.h"
+
+#include "quillowin_config.h"
+
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace quillowin::ui {
+
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+
+const char *envOrUnset(const char *name)
+{
+    const char *value = std::getenv(name);
+    return value && *value ? value : "unset";
+}
+
+void reportNoDisplay()
+{
+    std::fprintf(stderr, "quillowin: cannot open a display (DISPLAY is %s, WAYLAND_DISPLAY is %s)\n",
+                 envOrUnset("DISPLAY"), envOrUnset("WAYLAND_DISPLAY"));
+}
+
+// While the platform starts, Qt ends a failure to reach the display with abort(); the player
+// gets one clear line and exit status 1 instead.
+void startupHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtFatalMsg) {
+        reportNoDisplay();
+        std::_Exit(1);
+    }
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+} // namespace
+
+std::unique_ptr<QApplication> makeApplication(int &argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        reportNoDisplay();
+        return nullptr;
+    }
+    previousHandler = qInstallMessageHandler(startupHandler);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previousHandler);
+    QApplication::setApplicationName(QStringLiteral("Quillowin"));
+    QApplication::setApplicationVersion(QString::fromLatin1(config::version));
+    QApplication::setDesktopFileName(QStringLiteral("example.quillowin.Quillowin"));
+    return app;
+}
+
+} // namespace quillowin::ui

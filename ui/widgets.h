@@ -1,0 +1,81 @@
+// The small controls the windows are built from: clickable labels, pictures, shapes and lines.
+#pragma once
+
+#include <QColor>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QLine>
+#include <QString>
+#include <QWidget>
+
+namespace quillowin::ui {
+
+// A text label that reports clicks; it never takes focus.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget *parent);
+    // Sets the caption; a carriage return starts a new line on screen. The caption is kept exactly
+    // as given in the "Caption" property.
+    void setCaption(const QString &caption);
+    QString caption() const;
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};
+
+// A picture drawn at its own size from the top-left of its contents, scaled only by whole device
+// pixels and never smoothed, so that pixel art stays sharp on scaled screens.
+class Picture : public QFrame {
+    Q_OBJECT
+public:
+    explicit Picture(QWidget *parent);
+    void setImage(const QImage &image);
+    const QImage &image() const { return img; }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QImage img;
+};
+
+// A rounded rectangle with an optional border drawn inside its bounds.
+class Shape : public QWidget {
+    Q_OBJECT
+public:
+    Shape(QWidget *parent, QColor fill, int borderWidth = 0, QColor border = Qt::black);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor fill;
+    QColor border;
+    int borderWidth;
+};
+
+// A straight line of a given width between two points of the parent.
+class Line : public QWidget {
+    Q_OBJECT
+public:
+    Line(QWidget *parent, QLine line, int width, QColor colour = Qt::black);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QLine line;
+    int width;
+    QColor colour;
+};
+
+} // namespace quillowin::ui
