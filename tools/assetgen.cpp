@@ -383,6 +383,9 @@ QImage contactSheet(const QString &assets)
 
 int main(int argc, char *argv[])
 {
+    // Draws off screen only; needs no display.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Makes the game's pictures."));
