@@ -256,14 +256,11 @@ void GameWindow::lblgo_Click()
 
 void GameWindow::lblabout_Click()
 {
-    if (!about) {
+    if (!about)
         about = new AboutWindow;
-        about->show();
-    } else {
-        about->show();
-        about->raise();
-        about->activateWindow();
-    }
+    about->show();
+    about->raise();
+    about->activateWindow();
 }
 
 void GameWindow::lblquit_Click()

@@ -1,0 +1,225 @@
+// Tests of the game window's events: play through clicks, the pause, focus, the quit key, the link.
+#include "windowtest.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QTimer>
+#include <QUrl>
+
+#include <functional>
+
+using namespace quillowin;
+using testing::ShownWindow;
+
+// Records the requests to open a web address that would go to the desktop.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
+
+class TestGameEvents : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ShownWindow> w;
+
+    QTimer *timer(const char *name) { return w->child<QTimer>(QString::fromLatin1(name)); }
+    void click(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+    void click(const char *name) { click(w->child(QString::fromLatin1(name))); }
+    void space() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); }
+
+    // Turns cells a and b, two different symbols; `during` runs inside the pause, which then ends
+    // as if its timer had fired.
+    void mismatch(int a, int b, const std::function<void()> &during)
+    {
+        bool ran = false;
+        click(w->cover(a));
+        QTimer::singleShot(0, this, [&] {
+            ran = true;
+            during();
+            w->window.Timer1_Timer();
+        });
+        click(w->cover(b));
+        QVERIFY(ran);
+    }
+
+private slots:
+    void init()
+    {
+        w = std::make_unique<ShownWindow>();
+        QVERIFY(QTest::qWaitForWindowActive(&w->window));
+    }
+    void cleanup() { w.reset(); }
+
+    void spaceRightAfterStartEnds()
+    {
+        QCOMPARE(w->focused(), QStringLiteral("dummy"));
+        space();
+        QCOMPARE(w->endings, 1);
+    }
+
+    void tabThenSpaceTurnsBottomLeftCell()
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(w->focused(), QStringLiteral("cover0"));
+        space();
+        QCOMPARE(w->endings, 0);
+        QVERIFY(!w->cover(0)->isVisible());
+        QVERIFY(w->tile(0)->isVisible());
+        QCOMPARE(w->window.state().picks, 1);
+        QCOMPARE(w->focused(), QStringLiteral("dummy"));
+    }
+
+    void matchByMouse()
+    {
+        click(w->cover(6));
+        QCOMPARE(w->focused(), QStringLiteral("dummy"));
+        click(w->cover(7));
+        QCOMPARE(w->window.state().matched, 1);
+        QVERIFY(!w->cover(6)->isVisible() && !w->cover(7)->isVisible());
+        QVERIFY(!timer("Timer1")->isActive());
+        QCOMPARE(w->focused(), QStringLiteral("dummy"));
+        for (int i = 0; i < 16; ++i)
+            QVERIFY(w->cover(i)->isEnabled());
+    }
+
+    void mismatchPausesWithBothShown()
+    {
+        mismatch(0, 2, [&] {
+            QTimer *pause = timer("Timer1");
+            QVERIFY(pause->isActive());
+            QCOMPARE(pause->interval(), 220);
+            QVERIFY(!w->cover(0)->isVisible() && !w->cover(2)->isVisible());
+            for (int i = 0; i < 16; ++i)
+                QVERIFY(!w->cover(i)->isEnabled());
+            click(w->cover(5)); // a disabled cover takes no click
+            QVERIFY(w->cover(5)->isVisible());
+            QCOMPARE(w->focused(), QStringLiteral("dummy"));
+            w->window.Timer2_Timer(); // the clock goes on during the pause
+        });
+        QVERIFY(w->cover(0)->isVisible() && w->cover(2)->isVisible());
+        for (int i = 0; i < 16; ++i)
+            QVERIFY(w->cover(i)->isEnabled());
+        QCOMPARE(w->window.state().picks, 0);
+        QCOMPARE(w->window.state().elapsed, 1.0);
+        QCOMPARE(w->focused(), QStringLiteral("dummy"));
+    }
+
+    void pauseEndsWhenItsTimerFires()
+    {
+        // No shortcut here: the real timer ends the pause.
+        click(w->cover(0));
+        click(w->cover(2));
+        QVERIFY(!timer("Timer1")->isActive());
+        QVERIFY(w->cover(0)->isVisible() && w->cover(2)->isVisible());
+    }
+
+    void spaceDuringPauseEnds()
+    {
+        mismatch(1, 3, [&] { space(); });
+        QCOMPARE(w->endings, 1);
+    }
+
+    void shuffleDuringPause()
+    {
+        for (int t = 0; t < 30; ++t)
+            w->window.Timer2_Timer();
+        click(w->cover(10));
+        click(w->cover(11));
+        QCOMPARE(w->window.state().matched, 1);
+        mismatch(0, 2, [&] {
+            click("lblgo");
+            for (int i = 0; i < 16; ++i)
+                QVERIFY(w->cover(i)->isVisible());
+            QCOMPARE(w->window.state().elapsed, 0.0);
+            QCOMPARE(w->window.state().matched, 0);
+        });
+        for (int i = 0; i < 16; ++i)
+            QVERIFY(w->cover(i)->isVisible() && w->cover(i)->isEnabled());
+        QCOMPARE(w->window.state().picks, 0);
+        click(w->cover(4));
+        click(w->cover(5));
+        QCOMPARE(w->window.state().matched, 1);
+    }
+
+    void clockTicks()
+    {
+        QTimer *clock = timer("Timer2");
+        QVERIFY(clock->isActive());
+        QCOMPARE(clock->interval(), 100);
+        QCOMPARE(clock->timerType(), Qt::PreciseTimer);
+        for (int t = 0; t < 7; ++t)
+            w->window.Timer2_Timer();
+        QCOMPARE(w->window.state().elapsed, 7.0);
+    }
+
+    void wholeGameThenShuffle()
+    {
+        for (int t = 0; t < 1045; ++t)
+            w->window.Timer2_Timer();
+        mismatch(0, 15, [] {});
+        for (int i = 0; i < 16; ++i)
+            click(w->cover(i));
+        auto *score = w->child<QLabel>("winlabel");
+        QVERIFY(score->isVisible());
+        QCOMPARE(score->text(), QStringLiteral("-45 Points!\nClick 'Shuffle' to try again..."));
+        QCOMPARE(w->focused(), QStringLiteral("dummy"));
+        for (int t = 0; t < 100; ++t)
+            w->window.Timer2_Timer();
+        QCOMPARE(score->text(), QStringLiteral("-45 Points!\nClick 'Shuffle' to try again..."));
+
+        click("lblgo");
+        QVERIFY(!score->isVisible() && !w->child("youscored")->isVisible() && !w->child("Shape3")->isVisible());
+        QCOMPARE(w->window.state().elapsed, 0.0);
+        for (int i = 0; i < 16; ++i)
+            QVERIFY(w->cover(i)->isVisible() && w->tile(i)->isVisible());
+        QCOMPARE(w->focused(), QStringLiteral("dummy"));
+    }
+
+    void labelsLeaveFocusAlone()
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        click("Label1");
+        click("lblabout");
+        QCOMPARE(w->window.aboutWindow()->isVisible(), true);
+        w->window.aboutWindow()->close();
+        QCOMPARE(w->child("cover0")->hasFocus(), true);
+    }
+
+    void quitLabelEnds()
+    {
+        click("lblquit");
+        QCOMPARE(w->endings, 1);
+    }
+
+    void linkOpensAddressOnce()
+    {
+        UrlRecorder recorder;
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &recorder, "open");
+        const GameState before = w->window.state();
+        click("Label1");
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        QCOMPARE(recorder.opened, QList<QUrl>{QUrl(QStringLiteral("http://www.quillowin.example"))});
+        QCOMPARE(w->window.state().elapsed, before.elapsed);
+        QCOMPARE(w->window.state().picks, before.picks);
+        QCOMPARE(w->endings, 0);
+    }
+
+    // Closing the window during the pause: the judging finishes on the closed window without
+    // showing it again, and the window can then be destroyed cleanly.
+    void closeDuringPause()
+    {
+        mismatch(0, 2, [&] { w->window.close(); });
+        QVERIFY(!w->window.isVisible());
+        QVERIFY(!timer("Timer2")->isActive());
+        QCOMPARE(w->window.state().picks, 0);
+        QCoreApplication::processEvents();
+        QVERIFY(!w->window.isVisible());
+        w.reset();
+    }
+};
+
+QTEST_MAIN(TestGameEvents)
+#include "tst_gameevents.moc"
