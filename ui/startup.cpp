@@ -3,6 +3,7 @@
 
 #include "quillowin_config.h"
 
+#include <QList>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -13,6 +14,7 @@ namespace quillowin::ui {
 namespace {
 
 QtMessageHandler previousHandler = nullptr;
+QList<std::pair<QtMsgType, QString>> heldMessages;
 
 const char *envOrUnset(const char *name)
 {
@@ -27,15 +29,15 @@ void reportNoDisplay()
 }
 
 // While the platform starts, Qt ends a failure to reach the display with abort(); the player
-// gets one clear line and exit status 1 instead.
-void startupHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+// gets one clear line and exit status 1 instead. Qt's own messages of the attempt are held back
+// and passed on only when the start succeeds.
+void startupHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
     if (type == QtFatalMsg) {
         reportNoDisplay();
         std::_Exit(1);
     }
-    if (previousHandler)
-        previousHandler(type, context, message);
+    heldMessages.append({type, message});
 }
 
 } // namespace
@@ -50,6 +52,9 @@ std::unique_ptr<QApplication> makeApplication(int &argc, char **argv)
     previousHandler = qInstallMessageHandler(startupHandler);
     auto app = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previousHandler);
+    for (const auto &[type, message] : std::as_const(heldMessages))
+        qt_message_output(type, QMessageLogContext(), message);
+    heldMessages.clear();
     QApplication::setApplicationName(QStringLiteral("Quillowin"));
     QApplication::setApplicationVersion(QString::fromLatin1(config::version));
     QApplication::setDesktopFileName(QStringLiteral("example.quillowin.Quillowin"));

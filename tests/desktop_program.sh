@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Drives the real program on an X server (run it through with-xvfb.sh): the space bar ends it with
+# status 0, Tab hands the space bar to the first cover, the link asks xdg-open for the web address,
+# and without a display it says so and exits 1.
+# usage: desktop_program.sh PATH/TO/quillowin
+set -uo pipefail
+program=$1
+for tool in xdotool; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+work=$(mktemp -d)
+trap 'kill "${pid:-}" 2>/dev/null; rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+pass() { echo "PASS: $*"; }
+
+# A stand-in for the desktop's opener: records what it was asked to open.
+mkdir "$work/bin"
+cat >"$work/bin/xdg-open" <<SH
+#!/bin/sh
+printf '%s\n' "\$*" >>"$work/opened"
+SH
+chmod +x "$work/bin/xdg-open"
+
+start() {
+  PATH="$work/bin:$PATH" "$program" 2>"$work/stderr" &
+  pid=$!
+  window=$(timeout 10 xdotool search --sync --onlyvisible --class quillowin | head -n 1)
+  [ -n "$window" ] || { fail "no game window appeared"; return 1; }
+  # No window manager here: give the window the keyboard focus ourselves.
+  xdotool windowfocus --sync "$window"
+  sleep 0.2
+}
+
+# wait_exit SECONDS: the program's exit status, or 124 if it is still running.
+wait_exit() {
+  local i
+  for ((i = 0; i < $1 * 20; i++)); do
+    kill -0 "$pid" 2>/dev/null || { wait "$pid"; return $?; }
+    sleep 0.05
+  done
+  return 124
+}
+
+if start; then
+  xdotool key space
+  wait_exit 5; status=$?
+  [ "$status" -eq 0 ] && pass "space right after start ends the program with status 0" \
+                      || fail "space right after start: status $status"
+fi
+
+if start; then
+  xdotool key Tab space
+  if wait_exit 1; then
+    fail "space on the first cover after Tab ended the program"
+  else
+    xdotool key space # focus is back on the quit button
+    wait_exit 5; status=$?
+    [ "$status" -eq 0 ] && pass "Tab, space turns a tile; the next space quits" \
+                        || fail "space after turning a tile: status $status"
+  fi
+fi
+
+if start; then
+  x=90 y=216 # the middle of the link
+  xdotool mousemove --window "$window" "$x" "$y" click 1
+  for _ in $(seq 100); do [ -s "$work/opened" ] && break; sleep 0.05; done
+  opened=$(cat "$work/opened" 2>/dev/null)
+  [ "$opened" = "http://www.quillowin.example" ] && pass "the link asks the desktop to open $opened" \
+                                                 || fail "the link opened '${opened}'"
+  kill -0 "$pid" 2>/dev/null && pass "the game goes on after the link" || fail "the game ended after the link"
+  kill "$pid"; wait "$pid" 2>/dev/null
+fi
+
+check_no_display() {
+  local label=$1; shift
+  env "$@" "$program" >"$work/out" 2>"$work/err"
+  local status=$?
+  if [ "$status" -eq 1 ] && [ "$(wc -l <"$work/err")" -eq 1 ] && grep -q "cannot open a display" "$work/err"; then
+    pass "$label: exits 1 saying: $(grep "cannot open a display" "$work/err")"
+  else
+    fail "$label: status $status, said: $(cat "$work/err")"
+  fi
+}
+check_no_display "no DISPLAY" -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM
+check_no_display "DISPLAY without a server" -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:9999
+
+[ "$failures" -eq 0 ]
