@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace quillowin::ui {
@@ -47,6 +48,13 @@ void setTextColour(QWidget *widget, QColor colour)
     widget->setPalette(palette);
 }
 
+// The boss key's promise: the process is gone at once, running nothing more of the program.
+void endAtOnce()
+{
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
 QString cellDescription(int cell)
 {
     return QStringLiteral("Cell %1 of 16, row %2, column %3")
@@ -65,7 +73,7 @@ QPoint cellPosition(int cell)
 GameWindow::GameWindow(UniformSource draw, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint),
-      game(*this, std::move(draw)), ending([] { std::exit(0); }), background(backgroundImage())
+      game(*this, std::move(draw)), ending(endAtOnce), background(backgroundImage())
 {
     setObjectName(QStringLiteral("cover"));
     setWindowTitle(QStringLiteral("The Quillowin"));
