@@ -3,21 +3,12 @@
 #include "look.h"
 #include "windowtest.h"
 
-#include <QDesktopServices>
 #include <QLabel>
 #include <QTimer>
 #include <QUrl>
 
 using namespace quillowin;
 using testing::ShownWindow;
-
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
 
 class TestAbout : public QObject {
     Q_OBJECT
@@ -170,10 +161,8 @@ private slots:
     {
         ui::AboutWindow *about = open();
         QVERIFY(about);
-        UrlRecorder recorder;
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), &recorder, "open");
+        testing::OpenRequests recorder;
         QTest::mouseClick(part(about, "Image1"), Qt::LeftButton, {}, QPoint(100, 50));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
         QCOMPARE(recorder.opened, QList<QUrl>{QUrl(QStringLiteral("http://www.quillowin.example"))});
         QVERIFY(about->isVisible());
     }

@@ -1,7 +1,6 @@
 // Tests of the game window's events: play through clicks, the pause, focus, the quit key, the link.
 #include "windowtest.h"
 
-#include <QDesktopServices>
 #include <QLabel>
 #include <QTimer>
 #include <QUrl>
@@ -10,15 +9,6 @@
 
 using namespace quillowin;
 using testing::ShownWindow;
-
-// Records the requests to open a web address that would go to the desktop.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
 
 class TestGameEvents : public QObject {
     Q_OBJECT
@@ -196,11 +186,9 @@ private slots:
 
     void linkOpensAddressOnce()
     {
-        UrlRecorder recorder;
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), &recorder, "open");
+        testing::OpenRequests recorder;
         const GameState before = w->window.state();
         click("Label1");
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
         QCOMPARE(recorder.opened, QList<QUrl>{QUrl(QStringLiteral("http://www.quillowin.example"))});
         QCOMPARE(w->window.state().elapsed, before.elapsed);
         QCOMPARE(w->window.state().picks, before.picks);

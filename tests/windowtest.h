@@ -3,10 +3,12 @@
 
 #include "gamewindow.h"
 
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPushButton>
 #include <QScreen>
+#include <QUrl>
 #include <QTest>
 #include <QWidget>
 
@@ -51,6 +53,25 @@ struct ShownWindow {
         QWidget *w = QApplication::focusWidget();
         return w ? w->objectName() : QString();
     }
+};
+
+// While it lives, records the requests to open a web address instead of passing them to the desktop.
+class OpenRequests : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+    OpenRequests()
+    {
+        for (const char *scheme : {"http", "https"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+    }
+    ~OpenRequests() override
+    {
+        for (const char *scheme : {"http", "https"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+public slots:
+    void open(const QUrl &url) { opened << url; }
 };
 
 inline bool onRealDisplay()
