@@ -1,4 +1,4 @@
-// assetgen: makes the game's pictures (icons from XPM pixel art, background texture, banner) and a contact sheet.
+// assetgen: makes the game's pictures (icons from XPM pixel art, background texture, banner), the desktop icons and a contact sheet.
 #include <QByteArray>
 #include <QColor>
 #include <QCommandLineParser>
@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QLinearGradient>
+#include <QMap>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -379,6 +380,33 @@ QImage contactSheet(const QString &assets)
     return sheet;
 }
 
+// The application icon as PNGs for the desktop's hicolor theme. The larger sizes are whole-number
+// enlargements by pixel replication, so the pixel art stays sharp: 48 from the 16 px image, 256 from
+// the 32 px one.
+void writeHicolorIcons(const QString &assets, const QString &dir)
+{
+    const QString path = assets + QLatin1Char('/') + iconPath(QStringLiteral("quillowin"));
+    QMap<int, QImage> images;
+    QImageReader reader(path);
+    for (int i = 0; i < reader.imageCount(); ++i) {
+        reader.jumpToImage(i);
+        const QImage image = reader.read();
+        if (image.isNull())
+            fail(QStringLiteral("cannot read %1").arg(path));
+        images.insert(image.width(), image.convertToFormat(QImage::Format_ARGB32));
+    }
+    if (!images.contains(16) || !images.contains(32))
+        fail(QStringLiteral("%1 lacks its 16 or 32 px image").arg(path));
+    const std::array<std::array<int, 2>, 4> sizes{{{16, 16}, {32, 32}, {48, 16}, {256, 32}}};
+    QDir().mkpath(dir);
+    for (const auto &[size, from] : sizes) {
+        const QImage icon = images[from].scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        const QString out = QStringLiteral("%1/quillowin-%2.png").arg(dir).arg(size);
+        if (!icon.save(out, "PNG"))
+            fail(QStringLiteral("cannot write %1").arg(out));
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -396,7 +424,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption addressOpt(QStringLiteral("address"), QStringLiteral("Publisher's web address, lettered on the banner."), QStringLiteral("text"));
     const QCommandLineOption sloganOpt(QStringLiteral("slogan"), QStringLiteral("Publisher's slogan, lettered on the banner."), QStringLiteral("text"));
     const QCommandLineOption sheetOpt(QStringLiteral("contact-sheet"), QStringLiteral("Render every picture of --assets at 4x into this PNG."), QStringLiteral("file"));
-    parser.addOptions({artOpt, assetsOpt, bannerOpt, addressOpt, sloganOpt, sheetOpt});
+    const QCommandLineOption hicolorOpt(QStringLiteral("hicolor"), QStringLiteral("Write the application icon of --assets as quillowin-<size>.png (16, 32, 48, 256) into this directory."), QStringLiteral("dir"));
+    parser.addOptions({artOpt, assetsOpt, bannerOpt, addressOpt, sloganOpt, sheetOpt, hicolorOpt});
     parser.process(app);
 
     if (!parser.isSet(assetsOpt))
@@ -406,6 +435,10 @@ int main(int argc, char *argv[])
     if (parser.isSet(sheetOpt)) {
         if (!contactSheet(assets).save(parser.value(sheetOpt), "PNG"))
             fail(QStringLiteral("cannot write %1").arg(parser.value(sheetOpt)));
+        return 0;
+    }
+    if (parser.isSet(hicolorOpt)) {
+        writeHicolorIcons(assets, parser.value(hicolorOpt));
         return 0;
     }
 
