@@ -38,7 +38,7 @@ fi
 
 cpack=$1 build=$2 with_xvfb=$3
 for tool in dpkg-deb dpkg-shlibdeps dpkg-query; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed (Debian package dpkg-dev)"; exit 77; }
+  command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed (Debian packages dpkg and dpkg-dev)"; exit 77; }
 done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
