@@ -57,7 +57,7 @@ std::unique_ptr<QApplication> makeApplication(int &argc, char **argv)
     heldMessages.clear();
     QApplication::setApplicationName(QStringLiteral("Quillowin"));
     QApplication::setApplicationVersion(QString::fromLatin1(config::version));
-    QApplication::setDesktopFileName(QStringLiteral("example.quillowin.Quillowin"));
+    QApplication::setDesktopFileName(QString::fromLatin1(config::appId));
     return app;
 }
 
