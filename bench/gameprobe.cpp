@@ -1,0 +1,37 @@
+// The game as the benchmarks measure it: started as the program starts, with a scripted mismatch and the clock.
+#include "gamewindow.h"
+#include "harness.h"
+#include "startup.h"
+
+#include <QElapsedTimer>
+#include <QPushButton>
+
+#include <memory>
+
+int main(int argc, char *argv[])
+{
+    const auto app = quillowin::ui::makeApplication(argc, argv);
+    if (!app)
+        return 1;
+    // Cells 2k and 2k + 1 hold symbol k, so cells 0 and 2 never match.
+    auto next = std::make_shared<int>(0);
+    quillowin::ui::GameWindow window([next] {
+        return ((*next)++ % quillowin::kCellCount / 2 + 0.5) / quillowin::kSymbolCount;
+    });
+    auto *first = window.findChild<QPushButton *>(QStringLiteral("cover0"));
+    auto *second = window.findChild<QPushButton *>(QStringLiteral("cover2"));
+
+    bench::GameHooks hooks;
+    hooks.mismatch = [&] {
+        first->click();
+        QElapsedTimer pause;
+        pause.start();
+        second->click(); // returns once the pause is over
+        const double ms = static_cast<double>(pause.nsecsElapsed()) / 1e6;
+        if (!first->isVisible() || !second->isVisible())
+            qFatal("the covers did not come back after the pause");
+        return ms;
+    };
+    hooks.clock = [&] { return window.state().elapsed; };
+    return bench::run(*app, window, QApplication::arguments(), hooks);
+}
