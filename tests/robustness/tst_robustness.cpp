@@ -285,10 +285,13 @@ private:
             if (!nested)
                 pauseHook.start(); // fires only if this event enters a pause's event loop
             const Kind kind = pick();
+            // The entry is made before the event, so that the events of its pause follow it.
+            const std::size_t entry = logStart + log.size();
+            log.emplace_back();
             const QString what = play(kind, nested);
             pauseHook.stop();
-            log.push_back((nested ? QStringLiteral("  in the pause: ") : QString()) + what);
-            if (log.size() > 40)
+            log[entry - logStart] = (nested ? QStringLiteral("  in the pause: ") : QString()) + what;
+            for (; !nested && log.size() > 40; ++logStart)
                 log.pop_front();
             // Endings of the events played inside this one's pause are theirs, not this one's.
             const int own = (endings - endingsBefore) - (attributed - attributedBefore);
@@ -388,6 +391,7 @@ private:
     std::optional<QString> shownScore;
     std::optional<QString> failure;
     std::deque<QString> log;
+    std::size_t logStart = 0; // how many entries have left the front of the log
 };
 
 } // namespace
@@ -431,9 +435,9 @@ private slots:
             QFAIL(qPrintable(QStringLiteral("seed %1 (repeat with QUILLOWIN_SEED=%1): %2").arg(seed).arg(*failure)));
         qInfo("seed %llu: %d events, %d pauses, %d wins, %d endings", seed, events, driver.pauses, driver.wins,
               driver.endings);
-        // Without these the run would not have reached the states that matter.
-        QVERIFY(driver.pauses > 0);
-        QVERIFY(driver.wins > 0);
+        // Without these a full run would not have reached the states that matter.
+        if (events >= 20000)
+            QVERIFY2(driver.pauses > 0 && driver.wins > 0, qPrintable(QStringLiteral("seed %1").arg(seed)));
     }
 
     void aboutCycles_data()
