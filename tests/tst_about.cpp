@@ -128,7 +128,6 @@ private slots:
         QCOMPARE(w->endings, 0);
         QCOMPARE(w->window.state().elapsed, 1.0);
         QCOMPARE(w->window.state().picks, 1);
-        QVERIFY(w->child<QTimer>("Timer2")->isActive());
         QVERIFY(w->window.isVisible());
     }
 

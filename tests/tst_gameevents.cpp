@@ -136,7 +136,8 @@ private slots:
 
     void clockTicks()
     {
-        QTimer *clock = timer("Timer2");
+        const ShownWindow live(true);
+        QTimer *clock = live.child<QTimer>(QStringLiteral("Timer2"));
         QVERIFY(clock->isActive());
         QCOMPARE(clock->interval(), 100);
         QCOMPARE(clock->timerType(), Qt::PreciseTimer);
@@ -199,6 +200,7 @@ private slots:
     // showing it again, and the window can then be destroyed cleanly.
     void closeDuringPause()
     {
+        timer("Timer2")->start();
         mismatch(0, 2, [&] { w->window.close(); });
         QVERIFY(!w->window.isVisible());
         QVERIFY(!timer("Timer2")->isActive());

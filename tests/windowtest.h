@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QUrl>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -28,12 +29,16 @@ inline quillowin::UniformSource pairsInOrder()
 }
 
 // A game window with a scripted deal whose ending is counted instead of ending the process.
+// Its clock is stopped unless asked for: tests tick it by calling the handler, so that a slow
+// machine cannot slip in a tick of its own.
 struct ShownWindow {
     quillowin::ui::GameWindow window{pairsInOrder()};
     int endings = 0;
 
-    ShownWindow()
+    explicit ShownWindow(bool realClock = false)
     {
+        if (!realClock)
+            child<QTimer>(QStringLiteral("Timer2"))->stop();
         window.setEnding([this] { ++endings; });
         window.show();
         window.activateWindow();
