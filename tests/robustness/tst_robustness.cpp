@@ -1,9 +1,9 @@
 // Robustness: a seeded random-event driver over both windows, checking the game's invariants after every event.
 #include "aboutwindow.h"
 #include "gamewindow.h"
+#include "windowtest.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -24,13 +24,6 @@ using quillowin::ui::AboutWindow;
 using quillowin::ui::GameWindow;
 
 namespace {
-
-// Swallows the requests to open the web address, so that no browser is started.
-class UrlSink : public QObject {
-    Q_OBJECT
-public slots:
-    void open(const QUrl &) {}
-};
 
 int liveWidgets()
 {
@@ -399,7 +392,7 @@ private:
 class TestRobustness : public QObject {
     Q_OBJECT
 
-    UrlSink sink;
+    std::unique_ptr<testing::OpenRequests> requests; // so that no browser is started
 
     static inline QtMessageHandler forward = nullptr;
     // The offscreen platform says this on every About window raised; nothing else is dropped.
@@ -415,14 +408,12 @@ private slots:
         forward = qInstallMessageHandler(quietRaise);
         // A closed game window stands for a program that ended; the driver then starts another.
         QApplication::setQuitOnLastWindowClosed(false);
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), &sink, "open");
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), &sink, "open");
+        requests = std::make_unique<testing::OpenRequests>();
     }
     void cleanupTestCase()
     {
         qInstallMessageHandler(forward);
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        requests.reset();
     }
 
     void randomEvents()
