@@ -11,6 +11,19 @@
 
 namespace quillowin {
 
+namespace {
+
+// The score line shown after the eighth pair.
+std::string scoreLine(double elapsed)
+{
+    const double score = 1000.0 - elapsed;
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "%.0f", score);
+    return std::string(digits) + " Points!\rClick 'Shuffle' to try again...";
+}
+
+} // namespace
+
 UniformSource timeSeededSource()
 {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
@@ -23,14 +36,6 @@ UniformSource timeSeededSource()
 std::string symbolTag(int symbol)
 {
     return std::string(1, static_cast<char>('0' + symbol));
-}
-
-std::string scoreLine(double elapsed)
-{
-    const double score = 1000.0 - elapsed;
-    char digits[32];
-    std::snprintf(digits, sizeof digits, "%.0f", score);
-    return std::string(digits) + " Points!\rClick 'Shuffle' to try again...";
 }
 
 Game::Game(GameHost &host, UniformSource draw) : host(host), draw(std::move(draw)) {}

@@ -54,9 +54,6 @@ UniformSource timeSeededSource();
 // The tag that travels with a symbol's picture: its number as one decimal digit.
 std::string symbolTag(int symbol);
 
-// The score line shown after the eighth pair.
-std::string scoreLine(double elapsed);
-
 class Game {
 public:
     explicit Game(GameHost &host, UniformSource draw = timeSeededSource());

@@ -11,9 +11,10 @@
 namespace quillowin::ui {
 
 namespace {
-constexpr int kOkTop = 172;
-} // namespace
 
+constexpr int kOkTop = 172;
+
+// Paragraphs separated by two carriage returns.
 QString aboutDescription()
 {
     return QStringLiteral("The Quillowin is a simple matchup game, where the user has to match 8 pairs of symbols."
@@ -25,6 +26,8 @@ QString aboutDescription()
          + QStringLiteral("**IMPORTANT!!** The 'Boss' key is activated by the spacebar - press the spacebar at "
                           "any point throughout the game to quit!");
 }
+
+} // namespace
 
 AboutWindow::AboutWindow()
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint

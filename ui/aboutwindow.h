@@ -34,7 +34,4 @@ private:
     Picture *Image1 = nullptr;
 };
 
-// The About window's description, paragraphs separated by two carriage returns.
-QString aboutDescription();
-
 } // namespace quillowin::ui
