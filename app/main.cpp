@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quillowin developers
+// SPDX-License-Identifier: MIT
 // Starts Quillowin: the application and its game window.
 #include "gamewindow.h"
 #include "startup.h"

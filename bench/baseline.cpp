@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quillowin developers
+// SPDX-License-Identifier: MIT
 // The benchmarks' yardstick: one empty Qt window of the game window's fixed size, measured alike.
 #include "harness.h"
 

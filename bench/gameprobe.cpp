@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quillowin developers
+// SPDX-License-Identifier: MIT
 // The game as the benchmarks measure it: started as the program starts, with a scripted mismatch and the clock.
 #include "gamewindow.h"
 #include "harness.h"

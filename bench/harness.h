@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quillowin developers
+// SPDX-License-Identifier: MIT
 // The measurements a benchmark probe can make of its window, shared by the game probe and the baseline.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quillowin developers
+// SPDX-License-Identifier: MIT
 // Starts a program with the monotonic time just before its exec in QUILLOWIN_BENCH_T0 (nanoseconds).
 #include <cstdio>
 #include <cstdlib>

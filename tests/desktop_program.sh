@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quillowin developers
+# SPDX-License-Identifier: MIT
 # Drives the real program on an X server (run it through with-xvfb.sh): the space bar ends it with
 # status 0, Tab hands the space bar to the first cover, the link asks xdg-open for the web address,
 # and without a display it says so and exits 1.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quillowin developers
+// SPDX-License-Identifier: MIT
 // Tests of the About window: what it shows, how it closes, and that the game goes on meanwhile.
 #include "aboutwindow.h"
 #include "look.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quillowin developers
+// SPDX-License-Identifier: MIT
 // Tests of the game window's events: play through clicks, the pause, focus, the quit key, the link.
 #include "windowtest.h"
 

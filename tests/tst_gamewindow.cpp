@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quillowin developers
+// SPDX-License-Identifier: MIT
 // Tests of the game window's layout and of how it draws the game state.
 #include "look.h"
 #include "windowtest.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quillowin developers
+// SPDX-License-Identifier: MIT
 // Tests of the game rules, played through a fake host with scripted deals.
 #include "game.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quillowin developers
+// SPDX-License-Identifier: MIT
 // Shared helpers of the window tests: a scripted deal, finding controls, and reading the screen.
 #pragma once
 

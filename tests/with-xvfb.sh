@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quillowin developers
+# SPDX-License-Identifier: MIT
 # Runs a command against a private Xvfb server of its own (no window manager), on the xcb platform.
 # Exits 77, which CTest counts as skipped, when Xvfb is not installed.
 set -euo pipefail

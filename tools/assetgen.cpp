@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quillowin developers
+// SPDX-License-Identifier: MIT
 // assetgen: makes the game's pictures (icons from XPM pixel art, background texture, banner), the desktop icons and a contact sheet.
 #include <QByteArray>
 #include <QColor>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quillowin developers
+// SPDX-License-Identifier: MIT
 // The About window: title, version, a description of the game and the publisher's banner.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quillowin developers
+// SPDX-License-Identifier: MIT
 // The game window: the board, the commands and the web link, wired to the game rules.
 #pragma once
 

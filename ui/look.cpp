@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quillowin developers
+// SPDX-License-Identifier: MIT
 // What both windows share: fonts, colours, the classic button face, the pictures and the web link.
 #include "look.h"
 

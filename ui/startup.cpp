@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quillowin developers
+// SPDX-License-Identifier: MIT
 // Making the application object, with a clear message when there is no display to open.
 #include "startup.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quillowin developers
+// SPDX-License-Identifier: MIT
 // The small controls the windows are built from: clickable labels, pictures, shapes and lines.
 #pragma once
 

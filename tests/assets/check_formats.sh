@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Quillowin developers
+# SPDX-License-Identifier: MIT
 # Checks the file formats Qt's readers do not expose: icon bit depth and palette, banner palette size.
 # Usage: check_formats.sh ASSETS_DIR. Exits 77 (skipped) when icotool or ImageMagick's identify is missing.
 assets=$1

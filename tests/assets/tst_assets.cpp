@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quillowin developers
+// SPDX-License-Identifier: MIT
 // Loads every compiled-in picture through Qt's image readers and checks what a broken file would get wrong.
 #include <QImage>
 #include <QImageReader>

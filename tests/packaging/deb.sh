@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quillowin developers
+# SPDX-License-Identifier: MIT
 # Builds the Debian package with CPack, checks its control fields and files, unpacks it into a
 # scratch root and starts the unpacked program on a private X server until its window shows.
 # usage: deb.sh CPACK BUILD_DIR WITH_XVFB

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quillowin developers
+// SPDX-License-Identifier: MIT
 // What a screen reader learns of the windows, read through Qt's accessibility interfaces.
 #include "windowtest.h"
 

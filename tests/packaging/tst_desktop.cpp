@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quillowin developers
+// SPDX-License-Identifier: MIT
 // The program and its desktop files agree: one id, one version, and icons made from the application icon.
 #include "startup.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quillowin developers
+// SPDX-License-Identifier: MIT
 // The windows on a scaled screen (QT_SCALE_FACTOR): exact size, pixel art replicated by whole pixels, sharp text.
 #include "windowtest.h"
 

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Quillowin developers
+# SPDX-License-Identifier: MIT
 # Checks the desktop entry or the AppStream metainfo with the desktop's own validators.
 # usage: validate.sh desktop FILE | validate.sh metainfo FILE
 # Exits 77 (skipped) when the validator is not installed.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quillowin developers
+// SPDX-License-Identifier: MIT
 // Robustness: a seeded random-event driver over both windows, checking the game's invariants after every event.
 #include "aboutwindow.h"
 #include "gamewindow.h"
