@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace quillowin::ui {
 
@@ -27,11 +28,39 @@ constexpr std::array<std::array<int, 2>, kCellCount> kCellGrid{{
     {0, 3}, {1, 3}, {2, 3}, {3, 3}, {3, 2}, {3, 1}, {3, 0}, {2, 0},
     {1, 0}, {0, 0}, {0, 1}, {0, 2}, {1, 2}, {2, 2}, {2, 1}, {1, 1},
 }};
-constexpr int kCellSize = 33;
+// Geometry of the client area, in pixels.
+constexpr QSize kClientSize(185, 251);
+constexpr QPoint kBoardOrigin(20, 20); // the top-left cell
+constexpr int kCellPitch = 36;         // a 33-pixel cell and a 3-pixel gap
+constexpr QSize kCellSize(33, 33);
+constexpr int kBorderWidth = 6;        // of the frame, the panel and the dividers
+constexpr QRect kBoardFrame(8, 8, 169, 165);
+constexpr QRect kOverlayArea(20, 20, 141, 141);
+constexpr QRect kPanel(12, 172, 161, 73);
+constexpr QPoint kShuffleAt(20, 184);
+constexpr QPoint kAboutAt(76, 184);
+constexpr QPoint kQuitAt(136, 184);
+constexpr QLine kCommandsUnderline(12, 208, 172, 208);
+constexpr QLine kShuffleAboutDivider(64, 208, 64, 172);
+constexpr QLine kAboutQuitDivider(120, 208, 120, 172);
+constexpr QPoint kLinkAt(36, 210);
+constexpr QRect kSlogan(16, 224, 153, 13);
+constexpr QPoint kYouScoredAt(36, 36);
+constexpr QRect kScoreLine(20, 72, 141, 81);
+// Outside the client area, so never seen.
+constexpr QRect kDummy(452, 312, 33, 33);
+constexpr QPoint kStoreOrigin(276, 64);
+constexpr int kStorePitch = 36;
+constexpr QSize kStoreSize(36, 36);
+
+constexpr int kClockInterval = 100; // ms: one tick is a tenth of a second
 
 const QColor kBoardTeal(0, 128, 128);
 const QColor kPanelGreen(192, 255, 192);
 const QColor kOverlay(0, 64, 64);
+const QColor kLinkBlue(0, 0, 255);
+const QColor kYouScoredColour(255, 224, 192);
+const QColor kScoreColour(255, 192, 128);
 
 Label *makeLabel(QWidget *parent, const char *name, QPoint at, const QString &caption)
 {
@@ -69,7 +98,7 @@ QString cellDescription(int cell)
 
 QPoint cellPosition(int cell)
 {
-    return {20 + 36 * kCellGrid[cell][0], 20 + 36 * kCellGrid[cell][1]};
+    return kBoardOrigin + QPoint(kCellPitch * kCellGrid[cell][0], kCellPitch * kCellGrid[cell][1]);
 }
 
 GameWindow::GameWindow(UniformSource draw, QWidget *parent)
@@ -80,36 +109,32 @@ GameWindow::GameWindow(UniformSource draw, QWidget *parent)
     setObjectName(QStringLiteral("cover"));
     setWindowTitle(QStringLiteral("The Quillowin"));
     setWindowIcon(applicationIcon());
-    setFixedSize(185, 251);
+    setFixedSize(kClientSize);
     setPalette(classicPalette());
     setFont(interfaceFont(8.25));
 
-    // Siblings are created back to front: each is drawn over those made before it.
-    Shape1 = new Shape(this, kBoardTeal, 6);
-    Shape1->setObjectName(QStringLiteral("Shape1"));
-    Shape1->setGeometry(8, 8, 169, 165);
-    Shape3 = new Shape(this, kOverlay);
-    Shape3->setObjectName(QStringLiteral("Shape3"));
-    Shape3->setGeometry(20, 20, 141, 141);
-    Shape3->hide();
-    Shape2 = new Shape(this, kPanelGreen, 6);
-    Shape2->setObjectName(QStringLiteral("Shape2"));
-    Shape2->setGeometry(12, 172, 161, 73);
+    makeBoard();
+    makeCommandPanel();
+    makeWinDisplay();
+    makeButtons();
+    stackControls();
+    makeTimers();
 
+    Form_Load();
+    dummy->setFocus();
+}
+
+void GameWindow::makeBoard()
+{
+    Shape1 = new Shape(this, kBoardTeal, kBorderWidth);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setGeometry(kBoardFrame);
     for (int i = 0; i < kCellCount; ++i) {
         auto *cell = new Picture(this);
         cell->setObjectName(QStringLiteral("tile%1").arg(i));
         cell->setProperty("Index", i);
-        cell->setGeometry(QRect(cellPosition(i), QSize(kCellSize, kCellSize)));
+        cell->setGeometry(QRect(cellPosition(i), kCellSize));
         tile[i] = cell;
-        if (i == 0) {
-            Label1 = makeLabel(this, "Label1", {36, 210}, webAddress());
-            Label1->setFont(interfaceFont(8.25, true));
-            setTextColour(Label1, QColor(0, 0, 255));
-            Label1->setCursor(Qt::PointingHandCursor);
-            Label1->adjustSize();
-            Label1->setAccessibleDescription(QStringLiteral("Opens the publisher's web site"));
-        }
     }
     // The store sits outside the client area: it holds the pictures and is never seen.
     for (int i = 0; i < kSymbolCount; ++i) {
@@ -119,51 +144,81 @@ GameWindow::GameWindow(UniformSource draw, QWidget *parent)
         picture->setProperty("Tag", QString::fromStdString(symbolTag(i)));
         picture->setFrameStyle(QFrame::Box | QFrame::Plain);
         picture->setLineWidth(1);
-        picture->setGeometry(276 + 36 * (i % 4), i < 4 ? 64 : 100, 36, 36);
+        picture->setGeometry(QRect(kStoreOrigin + QPoint(kStorePitch * (i % 4), kStorePitch * (i / 4)), kStoreSize));
         picture->setImage(symbolImage(i));
         store[i] = picture;
     }
+}
 
-    Label2 = makeLabel(this, "Label2", {16, 224}, QString::fromUtf8(config::slogan));
-    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label2->setGeometry(16, 224, 153, 13);
-    Line1 = new Line(this, QLine(12, 208, 172, 208), 6);
+void GameWindow::makeCommandPanel()
+{
+    Shape2 = new Shape(this, kPanelGreen, kBorderWidth);
+    Shape2->setObjectName(QStringLiteral("Shape2"));
+    Shape2->setGeometry(kPanel);
+    lblgo = makeLabel(this, "lblgo", kShuffleAt, QStringLiteral("Shuffle"));
+    lblabout = makeLabel(this, "lblabout", kAboutAt, QStringLiteral("About..."));
+    lblquit = makeLabel(this, "lblquit", kQuitAt, QStringLiteral("Quit"));
+    Line1 = new Line(this, kCommandsUnderline, kBorderWidth);
     Line1->setObjectName(QStringLiteral("Line1"));
-    lblabout = makeLabel(this, "lblabout", {76, 184}, QStringLiteral("About..."));
-    lblquit = makeLabel(this, "lblquit", {136, 184}, QStringLiteral("Quit"));
-    lblgo = makeLabel(this, "lblgo", {20, 184}, QStringLiteral("Shuffle"));
-    Line2 = new Line(this, QLine(64, 208, 64, 172), 6);
+    Line2 = new Line(this, kShuffleAboutDivider, kBorderWidth);
     Line2->setObjectName(QStringLiteral("Line2"));
-    Line3 = new Line(this, QLine(120, 208, 120, 172), 6);
+    Line3 = new Line(this, kAboutQuitDivider, kBorderWidth);
     Line3->setObjectName(QStringLiteral("Line3"));
 
+    Label1 = makeLabel(this, "Label1", kLinkAt, webAddress());
+    Label1->setFont(interfaceFont(8.25, true));
+    setTextColour(Label1, kLinkBlue);
+    Label1->setCursor(Qt::PointingHandCursor);
+    Label1->adjustSize();
+    Label1->setAccessibleDescription(QStringLiteral("Opens the publisher's web site"));
+    Label2 = makeLabel(this, "Label2", kSlogan.topLeft(), QString::fromUtf8(config::slogan));
+    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label2->setGeometry(kSlogan);
+
+    connect(lblgo, &Label::clicked, this, &GameWindow::lblgo_Click);
+    connect(lblabout, &Label::clicked, this, &GameWindow::lblabout_Click);
+    connect(lblquit, &Label::clicked, this, &GameWindow::lblquit_Click);
+    connect(Label1, &Label::clicked, this, &GameWindow::Label1_Click);
+}
+
+void GameWindow::makeWinDisplay()
+{
+    Shape3 = new Shape(this, kOverlay);
+    Shape3->setObjectName(QStringLiteral("Shape3"));
+    Shape3->setGeometry(kOverlayArea);
+    Shape3->hide();
+
     const QFont large = interfaceFont(13.5);
-    youscored = makeLabel(this, "youscored", {36, 36}, QStringLiteral("You Scored:"));
+    youscored = makeLabel(this, "youscored", kYouScoredAt, QStringLiteral("You Scored:"));
     youscored->setFont(large);
     youscored->setAlignment(Qt::AlignCenter);
     youscored->adjustSize();
-    setTextColour(youscored, QColor(255, 224, 192));
+    setTextColour(youscored, kYouScoredColour);
     youscored->hide();
-    winlabel = makeLabel(this, "winlabel", {20, 72}, QString());
+    winlabel = makeLabel(this, "winlabel", kScoreLine.topLeft(), QString());
     winlabel->setFont(large);
-    winlabel->setGeometry(20, 72, 141, 81);
+    winlabel->setGeometry(kScoreLine);
     winlabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     winlabel->setWordWrap(true);
-    setTextColour(winlabel, QColor(255, 192, 128));
+    setTextColour(winlabel, kScoreColour);
     winlabel->hide();
+}
 
-    // Push buttons are drawn above everything else. dummy lies wholly outside the client area:
-    // never seen, yet it holds the keyboard focus, so that the space bar clicks it.
+void GameWindow::makeButtons()
+{
+    // dummy lies wholly outside the client area: never seen, yet it holds the keyboard focus, so
+    // that the space bar clicks it.
     dummy = new QPushButton(this);
     dummy->setObjectName(QStringLiteral("dummy"));
-    dummy->setGeometry(452, 312, 33, 33);
+    dummy->setGeometry(kDummy);
     dummy->setAccessibleName(QStringLiteral("Quit at once"));
     styleClassicButton(dummy);
+    connect(dummy, &QPushButton::clicked, this, &GameWindow::dummy_Click);
     for (int i = 0; i < kCellCount; ++i) {
         auto *button = new QPushButton(this);
         button->setObjectName(QStringLiteral("cover%1").arg(i));
         button->setProperty("Index", i);
-        button->setGeometry(QRect(cellPosition(i), QSize(kCellSize, kCellSize)));
+        button->setGeometry(QRect(cellPosition(i), kCellSize));
         button->setAccessibleName(cellDescription(i));
         button->setAccessibleDescription(QStringLiteral("Covered tile"));
         styleClassicButton(button);
@@ -174,25 +229,33 @@ GameWindow::GameWindow(UniformSource draw, QWidget *parent)
     for (int i = 1; i < kCellCount; ++i)
         setTabOrder(cover[i - 1], cover[i]);
 
-    connect(dummy, &QPushButton::clicked, this, &GameWindow::dummy_Click);
-    connect(lblgo, &Label::clicked, this, &GameWindow::lblgo_Click);
-    connect(lblabout, &Label::clicked, this, &GameWindow::lblabout_Click);
-    connect(lblquit, &Label::clicked, this, &GameWindow::lblquit_Click);
-    connect(Label1, &Label::clicked, this, &GameWindow::Label1_Click);
+}
 
+void GameWindow::stackControls()
+{
+    // Back to front: each control is drawn over those before it. The link lies between the first
+    // cell and the others, and every push button lies above everything else.
+    std::vector<QWidget *> order{Shape1, Shape3, Shape2, tile[0], Label1};
+    order.insert(order.end(), tile.begin() + 1, tile.end());
+    order.insert(order.end(), store.begin(), store.end());
+    order.insert(order.end(), {Label2, Line1, lblabout, lblquit, lblgo, Line2, Line3, youscored, winlabel, dummy});
+    order.insert(order.end(), cover.begin(), cover.end());
+    for (QWidget *control : order)
+        control->raise();
+}
+
+void GameWindow::makeTimers()
+{
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setTimerType(Qt::PreciseTimer);
-    Timer2->setInterval(100);
+    Timer2->setInterval(kClockInterval);
     connect(Timer2, &QTimer::timeout, this, &GameWindow::Timer2_Timer);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setSingleShot(true);
     connect(Timer1, &QTimer::timeout, this, &GameWindow::Timer1_Timer);
-
-    Form_Load();
-    dummy->setFocus();
 }
 
 // The window outlives every pause: it is never deleted on close, only when the event loop that

@@ -56,6 +56,14 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Construction, by region of the window.
+    void makeBoard();
+    void makeCommandPanel();
+    void makeWinDisplay();
+    void makeButtons();
+    void stackControls();
+    void makeTimers();
+
     void mirror();
     void endProgram();
 
