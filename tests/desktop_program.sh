@@ -6,15 +6,11 @@
 # and without a display it says so and exits 1.
 # usage: desktop_program.sh PATH/TO/quillowin
 set -uo pipefail
+. "$(dirname "$(readlink -f "$0")")/lib.sh"
 program=$1
-for tool in xdotool; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed"; exit 77; }
-done
+need xdotool xdotool
 work=$(mktemp -d)
 trap 'kill "${pid:-}" 2>/dev/null; rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "PASS: $*"; }
 
 # A stand-in for the desktop's opener: records what it was asked to open.
 mkdir "$work/bin"
@@ -87,4 +83,4 @@ check_no_display() {
 check_no_display "no DISPLAY" -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM
 check_no_display "DISPLAY without a server" -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:9999
 
-[ "$failures" -eq 0 ]
+finish

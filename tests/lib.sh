@@ -1,0 +1,61 @@
+# SPDX-FileCopyrightText: 2026 The Quillowin developers
+# SPDX-License-Identifier: MIT
+# Shared preamble of the test and benchmark scripts (bash): PASS/FAIL/SKIP lines and the private Xvfb.
+# Source it with:  . "$(dirname "$(readlink -f "$0")")/lib.sh"   (adjust the path from bench/)
+# A script reports each check with pass or fail and ends with finish; skip exits 77, which
+# CTest counts as skipped.
+
+failures=0
+pass() { echo "PASS: $*"; }
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+skip() { echo "SKIP: $*"; exit 77; }
+
+# check WHAT COMMAND...: runs COMMAND and reports WHAT as passed or failed by its status.
+check() {
+  local what=$1; shift
+  if "$@"; then pass "$what"; else fail "$what"; fi
+}
+
+# need TOOL PACKAGE: skips the script unless TOOL can be run.
+need() { command -v "$1" >/dev/null 2>&1 || skip "$1 is not installed (Debian package $2)"; }
+
+# finish: ends the script, with status 1 if any check failed.
+finish() {
+  if [ "$failures" -eq 0 ]; then exit 0; fi
+  echo "$failures check(s) failed"
+  exit 1
+}
+
+# start_xvfb DIR: starts a private Xvfb (no window manager) keeping its files in DIR, and points
+# DISPLAY, QT_QPA_PLATFORM and XDG_RUNTIME_DIR at it. Sets xvfb_pid; stop it with stop_xvfb.
+# Returns 1, with the server's log on stderr, when it does not start. DIR should be private (mktemp -d).
+start_xvfb() {
+  local dir=$1 i
+  # -displayfd picks a free display number and reports it once the server accepts connections.
+  Xvfb -displayfd 3 -screen 0 "${QUILLOWIN_XVFB_SCREEN:-800x600x24}" -nolisten tcp -noreset \
+    3>"$dir/display" 2>"$dir/xvfb.log" &
+  xvfb_pid=$!
+  for ((i = 0; i < 200; i++)); do
+    [ -s "$dir/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  if [ ! -s "$dir/display" ]; then
+    echo "Xvfb did not start:" >&2
+    cat "$dir/xvfb.log" >&2
+    stop_xvfb
+    return 1
+  fi
+  export DISPLAY=":$(cat "$dir/display")"
+  export QT_QPA_PLATFORM=xcb
+  export XDG_RUNTIME_DIR=$dir
+  unset WAYLAND_DISPLAY
+}
+
+stop_xvfb() {
+  [ -n "${xvfb_pid:-}" ] || return 0
+  kill "$xvfb_pid" 2>/dev/null
+  wait "$xvfb_pid" 2>/dev/null
+  xvfb_pid=
+  return 0
+}
