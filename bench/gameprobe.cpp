@@ -4,22 +4,17 @@
 #include "gamewindow.h"
 #include "harness.h"
 #include "startup.h"
+#include "support.h"
 
 #include <QElapsedTimer>
 #include <QPushButton>
-
-#include <memory>
 
 int main(int argc, char *argv[])
 {
     const auto app = quillowin::ui::makeApplication(argc, argv);
     if (!app)
         return 1;
-    // Cells 2k and 2k + 1 hold symbol k, so cells 0 and 2 never match.
-    auto next = std::make_shared<int>(0);
-    quillowin::ui::GameWindow window([next] {
-        return ((*next)++ % quillowin::kCellCount / 2 + 0.5) / quillowin::kSymbolCount;
-    });
+    quillowin::ui::GameWindow window(testing::pairsInOrder()); // cells 0 and 2 never match
     auto *first = window.findChild<QPushButton *>(QStringLiteral("cover0"));
     auto *second = window.findChild<QPushButton *>(QStringLiteral("cover2"));
 

@@ -4,10 +4,10 @@
 # Drives the real program on an X server (run it through with-xvfb.sh): the space bar ends it with
 # status 0, Tab hands the space bar to the first cover, the link asks xdg-open for the web address,
 # and without a display it says so and exits 1.
-# usage: desktop_program.sh PATH/TO/quillowin
+# usage: desktop_program.sh PATH/TO/quillowin URL   (URL: what the link must ask the desktop to open)
 set -uo pipefail
 . "$(dirname "$(readlink -f "$0")")/lib.sh"
-program=$1
+program=$1 url=$2
 need xdotool xdotool
 work=$(mktemp -d)
 trap 'kill "${pid:-}" 2>/dev/null; rm -rf "$work"' EXIT
@@ -60,11 +60,11 @@ if start; then
 fi
 
 if start; then
-  x=90 y=216 # the middle of the link
+  x=42 y=216 # near the left end of the link, which starts at (36, 210) however long the address
   xdotool mousemove --window "$window" "$x" "$y" click 1
   for _ in $(seq 100); do [ -s "$work/opened" ] && break; sleep 0.05; done
   opened=$(cat "$work/opened" 2>/dev/null)
-  [ "$opened" = "http://www.quillowin.example" ] && pass "the link asks the desktop to open $opened" \
+  [ "$opened" = "$url" ] && pass "the link asks the desktop to open $opened" \
                                                  || fail "the link opened '${opened}'"
   kill -0 "$pid" 2>/dev/null && pass "the game goes on after the link" || fail "the game ended after the link"
   kill "$pid"; wait "$pid" 2>/dev/null

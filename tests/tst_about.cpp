@@ -60,15 +60,16 @@ private slots:
         QVERIFY(!about->windowIcon().isNull());
         QVERIFY(!(about->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(part<QLabel>(about, "lblTitle")->text(), QStringLiteral("Quillowin"));
-        QCOMPARE(part<QLabel>(about, "lblVersion")->text(), QStringLiteral("Version 1.0.0"));
+        QCOMPARE(part<QLabel>(about, "lblVersion")->text(), testing::versionLine());
         QCOMPARE(QApplication::focusWidget(), part(about, "cmdOK"));
 
         const QString expected =
             "The Quillowin is a simple matchup game, where the user has to match 8 pairs of symbols.  Be quick! "
             "You are against the clock, and the faster you complete the full grid, the higher your score will "
             "be!\r\rIf you have any comments or suggestions to make, please write to me at:  "
-            "feedback@quillowin.example\r\r**IMPORTANT!!** The 'Boss' key is activated by the spacebar - press "
-            "the spacebar at any point throughout the game to quit!";
+            + testing::feedbackEmail()
+            + "\r\r**IMPORTANT!!** The 'Boss' key is activated by the spacebar - press "
+              "the spacebar at any point throughout the game to quit!";
         auto *description = part<QLabel>(about, "lblDescription");
         QCOMPARE(description->property("Caption").toString(), expected);
         QCOMPARE(description->text().split('\n').size(), 5); // three paragraphs, an empty line between each
@@ -164,7 +165,7 @@ private slots:
         QVERIFY(about);
         testing::OpenRequests recorder;
         QTest::mouseClick(part(about, "Image1"), Qt::LeftButton, {}, QPoint(100, 50));
-        QCOMPARE(recorder.opened, QList<QUrl>{QUrl(QStringLiteral("http://www.quillowin.example"))});
+        QCOMPARE(recorder.opened, QList<QUrl>{testing::webUrl()});
         QVERIFY(about->isVisible());
     }
 

@@ -192,7 +192,7 @@ private slots:
         testing::OpenRequests recorder;
         const GameState before = w->window.state();
         click("Label1");
-        QCOMPARE(recorder.opened, QList<QUrl>{QUrl(QStringLiteral("http://www.quillowin.example"))});
+        QCOMPARE(recorder.opened, QList<QUrl>{testing::webUrl()});
         QCOMPARE(w->window.state().elapsed, before.elapsed);
         QCOMPARE(w->window.state().picks, before.picks);
         QCOMPARE(w->endings, 0);

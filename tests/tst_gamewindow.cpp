@@ -71,9 +71,9 @@ private slots:
         QTest::newRow("lblgo") << "lblgo" << QPoint(20, 184) << "Shuffle";
         QTest::newRow("lblabout") << "lblabout" << QPoint(76, 184) << "About...";
         QTest::newRow("lblquit") << "lblquit" << QPoint(136, 184) << "Quit";
-        QTest::newRow("Label1") << "Label1" << QPoint(36, 210) << "www.quillowin.example";
+        QTest::newRow("Label1") << "Label1" << QPoint(36, 210) << testing::webAddress();
         QTest::newRow("youscored") << "youscored" << QPoint(36, 36) << "You Scored:";
-        QTest::newRow("Label2") << "Label2" << QPoint(16, 224) << "Games for a coffee break";
+        QTest::newRow("Label2") << "Label2" << QPoint(16, 224) << testing::slogan();
     }
 
     void labels()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "gamewindow.h"
+#include "support.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -19,16 +20,6 @@
 #include <vector>
 
 namespace testing {
-
-// Cells 2k and 2k + 1 hold symbol k, in every deal.
-inline quillowin::UniformSource pairsInOrder()
-{
-    auto next = std::make_shared<int>(0);
-    return [next] {
-        const int cell = (*next)++ % quillowin::kCellCount;
-        return (cell / 2 + 0.5) / quillowin::kSymbolCount;
-    };
-}
 
 // A game window with a scripted deal whose ending is counted instead of ending the process.
 // Its clock is stopped unless asked for: tests tick it by calling the handler, so that a slow

@@ -119,9 +119,7 @@ private:
     void newWindow()
     {
         window.reset(); // a closed window is only replaced outside any pause
-        auto deal = std::make_shared<std::mt19937_64>(rng());
-        window = std::make_unique<GameWindow>(
-            [deal] { return static_cast<double>((*deal)() >> 11) * 0x1.0p-53; });
+        window = std::make_unique<GameWindow>(testing::seededDeal(rng()));
         window->setEnding([this] { ++endings; });
         // The driver is the clock: Timer2's ticks come only as events, so a seed replays exactly.
         window->findChild<QTimer *>(QStringLiteral("Timer2"))->stop();
@@ -443,8 +441,7 @@ private slots:
     void aboutCycles()
     {
         QFETCH(bool, inPause);
-        auto deal = std::make_shared<int>(0);
-        GameWindow window([deal] { return ((*deal)++ % kCellCount / 2 + 0.5) / kSymbolCount; });
+        GameWindow window(testing::pairsInOrder());
         window.setEnding([] {});
         window.show();
         auto *lblabout = window.findChild<QWidget *>(QStringLiteral("lblabout"));
