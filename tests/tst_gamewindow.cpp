@@ -116,13 +116,19 @@ private slots:
         }
         for (const char *hidden : {"winlabel", "youscored", "Shape3"})
             QVERIFY(!w.child(hidden)->isVisible());
+        // Every control lies in the client area, which clips it even when a window manager makes
+        // the window larger; the quit button and the store lie outside it.
+        QWidget *area = w.child("clientArea");
+        QCOMPARE(area->geometry(), QRect(0, 0, 185, 251));
+        for (QWidget *control : w.window.findChildren<QWidget *>())
+            QVERIFY2(control == area || area->isAncestorOf(control), qPrintable(control->objectName()));
         // Hidden from the player, yet a visible, enabled button holding the focus.
         auto *dummy = w.child<QPushButton>("dummy");
         QVERIFY(dummy->isVisible() && dummy->isEnabled());
-        QVERIFY(!w.window.rect().intersects(dummy->geometry()));
+        QVERIFY(!area->rect().intersects(dummy->geometry()));
         for (int i = 0; i < 8; ++i) {
             auto *store = w.child(QStringLiteral("store%1").arg(i));
-            QVERIFY(!w.window.rect().intersects(store->geometry()));
+            QVERIFY(!area->rect().intersects(store->geometry()));
             QCOMPARE(store->property("Tag").toString(), QString::number(i));
         }
     }
@@ -130,7 +136,7 @@ private slots:
     void stacking()
     {
         ShownWindow w;
-        const QObjectList &children = w.window.children();
+        const QObjectList &children = w.child("clientArea")->children();
         auto depth = [&](const char *name) { return children.indexOf(w.child(QString::fromLatin1(name))); };
         // Back to front.
         const char *order[] = {"Shape1", "Shape3", "Shape2", "tile0", "Label1", "tile1", "tile15", "store0",

@@ -6,14 +6,17 @@
 #include "look.h"
 #include "quillowin_config.h"
 #include "widgets.h"
+#include "windowhints.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QShowEvent>
 
 namespace quillowin::ui {
 
 namespace {
 
+constexpr QRect kClientArea(156, 129, 415, 301); // on the screen
 constexpr int kOkTop = 172;
 
 // Paragraphs separated by two carriage returns.
@@ -32,14 +35,18 @@ QString aboutDescription()
 } // namespace
 
 AboutWindow::AboutWindow()
-    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+    // A plain window rather than a Qt::Dialog: on X11 Qt gives every dialog an owner (its hidden
+    // group leader), which keeps it above the game window under most window managers.
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(applicationIcon());
-    setFixedSize(415, 301);
-    move(156, 129);
+    setFixedSize(kClientArea.size());
+    // setGeometry, unlike move before the window exists, places the client area rather than the
+    // frame: Qt then asks the window manager for static gravity.
+    setGeometry(kClientArea);
     setPalette(classicPalette());
     setAutoFillBackground(true);
     setFont(interfaceFont(8.25));
@@ -112,6 +119,14 @@ void AboutWindow::cmdOK_Click()
 void AboutWindow::Image1_Click()
 {
     openWebAddress();
+}
+
+void AboutWindow::showEvent(QShowEvent *event)
+{
+    // Sent before the window is mapped, so the window manager sees the hint from the start.
+    if (!event->spontaneous())
+        keepOffTaskbar(this);
+    QWidget::showEvent(event);
 }
 
 void AboutWindow::keyPressEvent(QKeyEvent *event)

@@ -113,6 +113,13 @@ GameWindow::GameWindow(UniformSource draw, QWidget *parent)
     setPalette(classicPalette());
     setFont(interfaceFont(8.25));
 
+    // Every control lives in the client area, which clips them: whatever size a window manager
+    // forces on the window, nothing outside 185 x 251 shows, and the quit button and the store,
+    // placed beyond it, are never drawn or under the mouse.
+    clientArea = new QWidget(this);
+    clientArea->setObjectName(QStringLiteral("clientArea"));
+    clientArea->setGeometry(QRect(QPoint(0, 0), kClientSize));
+
     makeBoard();
     makeCommandPanel();
     makeWinDisplay();
@@ -126,11 +133,11 @@ GameWindow::GameWindow(UniformSource draw, QWidget *parent)
 
 void GameWindow::makeBoard()
 {
-    Shape1 = new Shape(this, kBoardTeal, kBorderWidth);
+    Shape1 = new Shape(clientArea, kBoardTeal, kBorderWidth);
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setGeometry(kBoardFrame);
     for (int i = 0; i < kCellCount; ++i) {
-        auto *cell = new Picture(this);
+        auto *cell = new Picture(clientArea);
         cell->setObjectName(QStringLiteral("tile%1").arg(i));
         cell->setProperty("Index", i);
         cell->setGeometry(QRect(cellPosition(i), kCellSize));
@@ -138,7 +145,7 @@ void GameWindow::makeBoard()
     }
     // The store sits outside the client area: it holds the pictures and is never seen.
     for (int i = 0; i < kSymbolCount; ++i) {
-        auto *picture = new Picture(this);
+        auto *picture = new Picture(clientArea);
         picture->setObjectName(QStringLiteral("store%1").arg(i));
         picture->setProperty("Index", i);
         picture->setProperty("Tag", QString::fromStdString(symbolTag(i)));
@@ -152,26 +159,26 @@ void GameWindow::makeBoard()
 
 void GameWindow::makeCommandPanel()
 {
-    Shape2 = new Shape(this, kPanelGreen, kBorderWidth);
+    Shape2 = new Shape(clientArea, kPanelGreen, kBorderWidth);
     Shape2->setObjectName(QStringLiteral("Shape2"));
     Shape2->setGeometry(kPanel);
-    lblgo = makeLabel(this, "lblgo", kShuffleAt, QStringLiteral("Shuffle"));
-    lblabout = makeLabel(this, "lblabout", kAboutAt, QStringLiteral("About..."));
-    lblquit = makeLabel(this, "lblquit", kQuitAt, QStringLiteral("Quit"));
-    Line1 = new Line(this, kCommandsUnderline, kBorderWidth);
+    lblgo = makeLabel(clientArea, "lblgo", kShuffleAt, QStringLiteral("Shuffle"));
+    lblabout = makeLabel(clientArea, "lblabout", kAboutAt, QStringLiteral("About..."));
+    lblquit = makeLabel(clientArea, "lblquit", kQuitAt, QStringLiteral("Quit"));
+    Line1 = new Line(clientArea, kCommandsUnderline, kBorderWidth);
     Line1->setObjectName(QStringLiteral("Line1"));
-    Line2 = new Line(this, kShuffleAboutDivider, kBorderWidth);
+    Line2 = new Line(clientArea, kShuffleAboutDivider, kBorderWidth);
     Line2->setObjectName(QStringLiteral("Line2"));
-    Line3 = new Line(this, kAboutQuitDivider, kBorderWidth);
+    Line3 = new Line(clientArea, kAboutQuitDivider, kBorderWidth);
     Line3->setObjectName(QStringLiteral("Line3"));
 
-    Label1 = makeLabel(this, "Label1", kLinkAt, webAddress());
+    Label1 = makeLabel(clientArea, "Label1", kLinkAt, webAddress());
     Label1->setFont(interfaceFont(8.25, true));
     setTextColour(Label1, kLinkBlue);
     Label1->setCursor(Qt::PointingHandCursor);
     Label1->adjustSize();
     Label1->setAccessibleDescription(QStringLiteral("Opens the publisher's web site"));
-    Label2 = makeLabel(this, "Label2", kSlogan.topLeft(), QString::fromUtf8(config::slogan));
+    Label2 = makeLabel(clientArea, "Label2", kSlogan.topLeft(), QString::fromUtf8(config::slogan));
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label2->setGeometry(kSlogan);
 
@@ -183,19 +190,19 @@ void GameWindow::makeCommandPanel()
 
 void GameWindow::makeWinDisplay()
 {
-    Shape3 = new Shape(this, kOverlay);
+    Shape3 = new Shape(clientArea, kOverlay);
     Shape3->setObjectName(QStringLiteral("Shape3"));
     Shape3->setGeometry(kOverlayArea);
     Shape3->hide();
 
     const QFont large = interfaceFont(13.5);
-    youscored = makeLabel(this, "youscored", kYouScoredAt, QStringLiteral("You Scored:"));
+    youscored = makeLabel(clientArea, "youscored", kYouScoredAt, QStringLiteral("You Scored:"));
     youscored->setFont(large);
     youscored->setAlignment(Qt::AlignCenter);
     youscored->adjustSize();
     setTextColour(youscored, kYouScoredColour);
     youscored->hide();
-    winlabel = makeLabel(this, "winlabel", kScoreLine.topLeft(), QString());
+    winlabel = makeLabel(clientArea, "winlabel", kScoreLine.topLeft(), QString());
     winlabel->setFont(large);
     winlabel->setGeometry(kScoreLine);
     winlabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -208,14 +215,14 @@ void GameWindow::makeButtons()
 {
     // dummy lies wholly outside the client area: never seen, yet it holds the keyboard focus, so
     // that the space bar clicks it.
-    dummy = new QPushButton(this);
+    dummy = new QPushButton(clientArea);
     dummy->setObjectName(QStringLiteral("dummy"));
     dummy->setGeometry(kDummy);
     dummy->setAccessibleName(QStringLiteral("Quit at once"));
     styleClassicButton(dummy);
     connect(dummy, &QPushButton::clicked, this, &GameWindow::dummy_Click);
     for (int i = 0; i < kCellCount; ++i) {
-        auto *button = new QPushButton(this);
+        auto *button = new QPushButton(clientArea);
         button->setObjectName(QStringLiteral("cover%1").arg(i));
         button->setProperty("Index", i);
         button->setGeometry(QRect(cellPosition(i), kCellSize));
@@ -361,7 +368,7 @@ void GameWindow::closeEvent(QCloseEvent *event)
 void GameWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), background);
+    painter.drawImage(QPoint(0, 0), background, QRect(QPoint(0, 0), kClientSize));
 }
 
 void GameWindow::mirror()

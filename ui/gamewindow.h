@@ -71,6 +71,7 @@ private:
     std::function<void()> ending;
     QImage background;
 
+    QWidget *clientArea = nullptr; // holds every control
     QPushButton *dummy = nullptr;
     std::array<QPushButton *, kCellCount> cover{};
     std::array<Picture *, kCellCount> tile{};

@@ -22,6 +22,17 @@ QAccessibleInterface *accessible(QObject *object)
     return iface;
 }
 
+// Whether a screen reader walking down from root meets target.
+bool reaches(QAccessibleInterface *root, QAccessibleInterface *target)
+{
+    for (int i = 0; i < root->childCount(); ++i) {
+        QAccessibleInterface *child = root->child(i);
+        if (child == target || (child && reaches(child, target)))
+            return true;
+    }
+    return false;
+}
+
 QString nameOf(QObject *object)
 {
     return accessible(object)->text(QAccessible::Name);
@@ -126,7 +137,8 @@ private slots:
         QVERIFY(!accessible(w.child("youscored"))->state().invisible);
         // Both are reachable from the window, as a screen reader walks it.
         QAccessibleInterface *window = accessible(&w.window);
-        QVERIFY(window->indexOfChild(score) >= 0);
+        QVERIFY(reaches(window, score));
+        QVERIFY(reaches(window, accessible(w.child("youscored"))));
     }
 };
 

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quillowin developers
+# SPDX-License-Identifier: MIT
+# Runs a command under a real window manager on the X server in DISPLAY (use it inside with-xvfb.sh).
+# usage: with-wm.sh WM COMMAND...   (WM: xfwm4 or openbox). Exits 77, which CTest counts as skipped,
+# when the window manager or xprop is not installed.
+set -euo pipefail
+wm=$1; shift
+for tool in "$wm" xprop; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+[ -n "${DISPLAY:-}" ] || { echo "with-wm.sh: DISPLAY is not set (run it inside with-xvfb.sh)" >&2; exit 1; }
+log=$(mktemp)
+case "$wm" in
+  # No compositor, no session, its own defaults: the same frame on every machine.
+  xfwm4) xfwm4 --compositor=off --sm-client-disable >"$log" 2>&1 & ;;
+  openbox) openbox --sm-disable --config-file /dev/null >"$log" 2>&1 & ;;
+  *) echo "with-wm.sh: unknown window manager $wm" >&2; exit 2 ;;
+esac
+wmpid=$!
+trap 'kill "$wmpid" 2>/dev/null; wait "$wmpid" 2>/dev/null; rm -f "$log"' EXIT
+# The window manager is ready once it has named its check window on the root window.
+for _ in $(seq 200); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  kill -0 "$wmpid" 2>/dev/null || { cat "$log"; exit 1; }
+  sleep 0.05
+done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { echo "$wm did not start"; cat "$log"; exit 1; }
+"$@"
