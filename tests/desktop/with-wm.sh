@@ -5,10 +5,10 @@
 # usage: with-wm.sh WM COMMAND...   (WM: xfwm4 or openbox). Exits 77, which CTest counts as skipped,
 # when the window manager or xprop is not installed.
 set -euo pipefail
+. "$(dirname "$(readlink -f "$0")")/../lib.sh"
 wm=$1; shift
-for tool in "$wm" xprop; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed"; exit 77; }
-done
+need "$wm" "$wm"
+need xprop x11-utils
 [ -n "${DISPLAY:-}" ] || { echo "with-wm.sh: DISPLAY is not set (run it inside with-xvfb.sh)" >&2; exit 1; }
 log=$(mktemp)
 case "$wm" in
