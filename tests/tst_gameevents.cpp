@@ -3,6 +3,7 @@
 // Tests of the game window's events: play through clicks, the pause, focus, the quit key, the link.
 #include "windowtest.h"
 
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QTimer>
 #include <QUrl>
@@ -99,13 +100,54 @@ private slots:
         QCOMPARE(w->focused(), QStringLiteral("dummy"));
     }
 
-    void pauseEndsWhenItsTimerFires()
+    // No shortcut here: the real Timer1 must end the pause, whatever is clicked during it. A pause
+    // that would never end is cut short after a few seconds and reported.
+    void pauseEndsByItsOwnTimer_data()
     {
-        // No shortcut here: the real timer ends the pause.
+        QTest::addColumn<QString>("during");
+        QTest::newRow("nothing") << QString();
+        QTest::newRow("Shuffle") << "lblgo";
+        QTest::newRow("About...") << "lblabout";
+        QTest::newRow("web link") << "Label1";
+    }
+    void pauseEndsByItsOwnTimer()
+    {
+        QFETCH(QString, during);
+        testing::OpenRequests recorder;
+        QTimer *pause = timer("Timer1");
+        QString stuck;
+        const auto rescue = [&](const QString &why) {
+            stuck = why;
+            w->window.Timer1_Timer();
+        };
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, this, [&] { rescue(QStringLiteral("the pause did not end within 5 s")); });
+
         click(w->cover(0));
-        click(w->cover(2));
-        QVERIFY(!timer("Timer1")->isActive());
-        QVERIFY(w->cover(0)->isVisible() && w->cover(2)->isVisible());
+        QTimer::singleShot(0, this, [&] {
+            if (!during.isEmpty())
+                click(w->child(during));
+            if (!pause->isActive())
+                rescue(QStringLiteral("the pause's timer Timer1 stopped after a click on %1 during the pause").arg(during));
+        });
+        watchdog.start(5000);
+        click(w->cover(2)); // returns once the pause is over
+        QVERIFY2(stuck.isEmpty(), qPrintable(stuck));
+        for (int i = 0; i < 16; ++i)
+            QVERIFY2(w->cover(i)->isVisible() && w->cover(i)->isEnabled(), qPrintable(QStringLiteral("cover%1").arg(i)));
+        QCOMPARE(w->window.state().picks, 0);
+    }
+
+    // Shuffle hands the space bar back to the quit button, also when Tab had moved it onto a cover.
+    void shuffleGivesFocusBack()
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(w->focused(), QStringLiteral("cover0"));
+        click("lblgo");
+        QCOMPARE(w->focused(), QStringLiteral("dummy"));
+        space();
+        QCOMPARE(w->endings, 1);
     }
 
     void spaceDuringPauseEnds()
@@ -136,16 +178,21 @@ private slots:
         QCOMPARE(w->window.state().matched, 1);
     }
 
-    void clockTicks()
+    // The real clock, left running: it must count by itself. (Its accuracy is the benchmarks' affair.)
+    void clockRunsByItself()
     {
         const ShownWindow live(true);
         QTimer *clock = live.child<QTimer>(QStringLiteral("Timer2"));
         QVERIFY(clock->isActive());
         QCOMPARE(clock->interval(), 100);
         QCOMPARE(clock->timerType(), Qt::PreciseTimer);
-        for (int t = 0; t < 7; ++t)
-            w->window.Timer2_Timer();
-        QCOMPARE(w->window.state().elapsed, 7.0);
+        // Three ticks are due in 0.3 s; 5 s allow for a loaded machine. (QTRY_* would wait three
+        // times as long before it reports.)
+        const QDeadlineTimer deadline(5000);
+        while (live.window.state().elapsed < 3 && !deadline.hasExpired())
+            QTest::qWait(20);
+        QVERIFY2(live.window.state().elapsed >= 3,
+                 "the game clock did not count in 5 s: Timer2 runs but does not reach Timer2_Timer");
     }
 
     void wholeGameThenShuffle()

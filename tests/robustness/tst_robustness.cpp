@@ -75,6 +75,14 @@ public:
         pauseHook.setSingleShot(true);
         pauseHook.setInterval(0);
         QObject::connect(&pauseHook, &QTimer::timeout, [this] { insidePause(); });
+        // Once the driver has left a pause, its loop must return at once; if it runs on, nothing
+        // would ever end it.
+        pauseWatch.setSingleShot(true);
+        pauseWatch.setInterval(5000);
+        QObject::connect(&pauseWatch, &QTimer::timeout, [this] {
+            fail(QStringLiteral("a pause did not end: its event loop ran on for 5 s after its events"));
+            window->Timer1_Timer();
+        });
         newWindow();
     }
 
@@ -283,6 +291,8 @@ private:
             log.emplace_back();
             const QString what = play(kind, nested);
             pauseHook.stop();
+            if (!nested)
+                pauseWatch.stop();
             log[entry - logStart] = (nested ? QStringLiteral("  in the pause: ") : QString()) + what;
             for (; !nested && log.size() > 40; ++logStart)
                 log.pop_front();
@@ -303,6 +313,7 @@ private:
         drive(true);
         if (inPause())
             window->Timer1_Timer(); // out of events: end it as its timer would
+        pauseWatch.start();
     }
 
     void fail(const QString &message)
@@ -379,6 +390,7 @@ private:
     int remaining;
     int attributed = 0;
     QTimer pauseHook;
+    QTimer pauseWatch;
     std::unique_ptr<GameWindow> window;
     QTimer *pauseTimer = nullptr;
     std::optional<QString> shownScore;
