@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quillowin developers
 // SPDX-License-Identifier: MIT
 // assetgen: makes the game's pictures (icons from XPM pixel art, background texture, banner), the desktop icons and a contact sheet.
+#include "palette.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QCommandLineParser>
@@ -30,11 +32,7 @@
 
 namespace {
 
-// The classic 16-colour VGA palette, in its standard order.
-constexpr std::array<QRgb, 16> kPalette = {
-    0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
-    0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF,
-};
+using quillowin::art::kPalette;
 
 constexpr QRgb kBoardTeal = 0x008080;
 

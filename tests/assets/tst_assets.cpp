@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quillowin developers
 // SPDX-License-Identifier: MIT
 // Loads every compiled-in picture through Qt's image readers and checks what a broken file would get wrong.
+#include "palette.h"
+
 #include <QImage>
 #include <QImageReader>
 #include <QSet>
@@ -11,10 +13,7 @@
 
 namespace {
 
-const std::array<QRgb, 16> kPalette = {
-    0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
-    0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF,
-};
+using quillowin::art::kPalette;
 
 QString symbolPath(int n)
 {
