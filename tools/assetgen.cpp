@@ -418,8 +418,8 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Makes the game's pictures."));
     parser.addHelpOption();
-    const QCommandLineOption artOpt(QStringLiteral("art"), QStringLiteral("Directory of the XPM pixel art."), QStringLiteral("dir"));
-    const QCommandLineOption assetsOpt(QStringLiteral("assets"), QStringLiteral("Directory the pictures are written to (or read from for --contact-sheet)."), QStringLiteral("dir"));
+    const QCommandLineOption artOpt(QStringLiteral("art"), QStringLiteral("Make the icons from the XPM pixel art in this directory, and the background, into --assets."), QStringLiteral("dir"));
+    const QCommandLineOption assetsOpt(QStringLiteral("assets"), QStringLiteral("Directory the pictures are written to (or read from for --contact-sheet and --hicolor)."), QStringLiteral("dir"));
     const QCommandLineOption bannerOpt(QStringLiteral("banner-png"), QStringLiteral("Where to write the banner as full-colour PNG, before its conversion to GIF."), QStringLiteral("file"));
     const QCommandLineOption addressOpt(QStringLiteral("address"), QStringLiteral("Publisher's web address, lettered on the banner."), QStringLiteral("text"));
     const QCommandLineOption sloganOpt(QStringLiteral("slogan"), QStringLiteral("Publisher's slogan, lettered on the banner."), QStringLiteral("text"));
@@ -428,33 +428,41 @@ int main(int argc, char *argv[])
     parser.addOptions({artOpt, assetsOpt, bannerOpt, addressOpt, sloganOpt, sheetOpt, hicolorOpt});
     parser.process(app);
 
-    if (!parser.isSet(assetsOpt))
-        fail(QStringLiteral("--assets is required"));
+    const auto need = [&](const QCommandLineOption &needed, const QCommandLineOption &by) {
+        if (!parser.isSet(needed))
+            fail(QStringLiteral("--%1 needs --%2").arg(by.names().first(), needed.names().first()));
+    };
+    if (!parser.isSet(artOpt) && !parser.isSet(bannerOpt) && !parser.isSet(sheetOpt) && !parser.isSet(hicolorOpt))
+        fail(QStringLiteral("nothing to do: give --art, --banner-png, --contact-sheet or --hicolor (see --help)"));
     const QString assets = parser.value(assetsOpt);
 
+    if (parser.isSet(artOpt)) {
+        need(assetsOpt, artOpt);
+        const QString art = parser.value(artOpt);
+        for (const QString &name : kIcons) {
+            const std::vector<PixelArt> images = {loadArt(QStringLiteral("%1/%2-32.xpm").arg(art, name), 32),
+                                                  loadArt(QStringLiteral("%1/%2-16.xpm").arg(art, name), 16)};
+            writeFile(assets + QLatin1Char('/') + iconPath(name), encodeIco(images));
+        }
+        if (!makeBackground().save(assets + QStringLiteral("/background.jpg"), "JPEG", 92))
+            fail(QStringLiteral("cannot write the background"));
+    }
+    if (parser.isSet(bannerOpt)) {
+        need(addressOpt, bannerOpt);
+        need(sloganOpt, bannerOpt);
+        const QString png = parser.value(bannerOpt);
+        QDir().mkpath(QFileInfo(png).absolutePath());
+        if (!makeBanner(parser.value(addressOpt), parser.value(sloganOpt)).save(png, "PNG"))
+            fail(QStringLiteral("cannot write %1").arg(png));
+    }
     if (parser.isSet(sheetOpt)) {
+        need(assetsOpt, sheetOpt);
         if (!contactSheet(assets).save(parser.value(sheetOpt), "PNG"))
             fail(QStringLiteral("cannot write %1").arg(parser.value(sheetOpt)));
-        return 0;
     }
     if (parser.isSet(hicolorOpt)) {
+        need(assetsOpt, hicolorOpt);
         writeHicolorIcons(assets, parser.value(hicolorOpt));
-        return 0;
     }
-
-    for (const QCommandLineOption &o : {artOpt, bannerOpt, addressOpt, sloganOpt})
-        if (!parser.isSet(o))
-            fail(QStringLiteral("--%1 is required").arg(o.names().first()));
-
-    const QString art = parser.value(artOpt);
-    for (const QString &name : kIcons) {
-        const std::vector<PixelArt> images = {loadArt(QStringLiteral("%1/%2-32.xpm").arg(art, name), 32),
-                                              loadArt(QStringLiteral("%1/%2-16.xpm").arg(art, name), 16)};
-        writeFile(assets + QLatin1Char('/') + iconPath(name), encodeIco(images));
-    }
-    if (!makeBackground().save(assets + QStringLiteral("/background.jpg"), "JPEG", 92))
-        fail(QStringLiteral("cannot write the background"));
-    if (!makeBanner(parser.value(addressOpt), parser.value(sloganOpt)).save(parser.value(bannerOpt), "PNG"))
-        fail(QStringLiteral("cannot write %1").arg(parser.value(bannerOpt)));
     return 0;
 }

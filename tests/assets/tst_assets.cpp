@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 // Loads every compiled-in picture through Qt's image readers and checks what a broken file would get wrong.
 #include "palette.h"
+#include "support.h"
 
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QSet>
@@ -46,6 +48,7 @@ private slots:
     void symbolSilhouettesDiffer();
     void background();
     void banner();
+    void bannerFollowsSettings();
 };
 
 void TestAssets::icon_data()
@@ -145,6 +148,28 @@ void TestAssets::banner()
     QVERIFY2(colours.size() <= 128, qPrintable(QStringLiteral("%1 colours").arg(colours.size())));
     // Artwork with lettering, not a flat fill.
     QVERIFY2(colours.size() >= 16, qPrintable(QStringLiteral("only %1 colours").arg(colours.size())));
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    return file.readAll();
+}
+
+// The banner shows the address and the slogan: the committed one is lettered with the defaults,
+// and a build with other settings must ship one lettered by itself.
+void TestAssets::bannerFollowsSettings()
+{
+    const QByteArray shipped = contents(QStringLiteral(":/banner.gif"));
+    QCOMPARE(shipped, contents(QStringLiteral(QUILLOWIN_BANNER_FILE)));
+    const bool defaults = testing::webAddress() == QLatin1String(QUILLOWIN_DEFAULT_WEB_ADDRESS)
+                       && testing::slogan() == QLatin1String(QUILLOWIN_DEFAULT_SLOGAN);
+    const bool committed = shipped == contents(QStringLiteral(QUILLOWIN_COMMITTED_BANNER));
+    QVERIFY2(committed == defaults,
+             defaults ? "the default settings ship a banner other than assets/banner.gif"
+                      : "the settings differ from the defaults, yet the banner is the committed one");
 }
 
 QTEST_GUILESS_MAIN(TestAssets)
