@@ -32,11 +32,6 @@ void Label::setCaption(const QString &caption)
     setText(shown);
 }
 
-QString Label::caption() const
-{
-    return property("Caption").toString();
-}
-
 void Label::mouseReleaseEvent(QMouseEvent *event)
 {
     if (isClick(this, event))

@@ -21,7 +21,6 @@ public:
     // Sets the caption; a carriage return starts a new line on screen. The caption is kept exactly
     // as given in the "Caption" property.
     void setCaption(const QString &caption);
-    QString caption() const;
 
 signals:
     void clicked();
