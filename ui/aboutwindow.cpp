@@ -20,6 +20,7 @@ namespace {
 
 constexpr QRect kClientArea(156, 129, 415, 301); // on the screen
 constexpr int kOkTop = 172;
+constexpr QSize kLineRoom(415 - 70, 16); // of the title and of the version, one above the other
 
 // Paragraphs separated by two carriage returns.
 QString aboutDescription()
@@ -69,6 +70,7 @@ AboutWindow::AboutWindow()
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     lblTitle->setCaption(QStringLiteral("Quillowin"));
     lblTitle->move(70, 16);
+    fitText(lblTitle, kLineRoom);
     lblTitle->adjustSize();
     lblDescription = new Label(this);
     lblDescription->setObjectName(QStringLiteral("lblDescription"));
@@ -104,13 +106,16 @@ void AboutWindow::Form_Load()
                                .arg(config::versionMajor)
                                .arg(config::versionMinor)
                                .arg(config::versionPatch));
+    fitText(lblVersion, kLineRoom);
     lblVersion->adjustSize();
     lblDescription->setCaption(aboutDescription());
     // All three paragraphs must be readable: where the font needs more room than the label was
-    // given, it grows downward, but no further than the OK button.
+    // given, it grows downward, no further than the OK button, and its text shrinks to fit that.
+    const QSize room(lblDescription->width(), kOkTop - lblDescription->y());
+    fitText(lblDescription, room);
     const int needed = lblDescription->heightForWidth(lblDescription->width());
     if (needed > lblDescription->height())
-        lblDescription->resize(lblDescription->width(), std::min(needed, kOkTop - lblDescription->y()));
+        lblDescription->resize(lblDescription->width(), std::min(needed, room.height()));
 }
 
 void AboutWindow::cmdOK_Click()

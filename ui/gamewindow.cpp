@@ -47,11 +47,25 @@ constexpr QPoint kLinkAt(36, 210);
 constexpr QRect kSlogan(16, 224, 153, 13);
 constexpr QPoint kYouScoredAt(36, 36);
 constexpr QRect kScoreLine(20, 72, 141, 81);
+// The room each text has, up to the next divider, border or control: texts shrink to fit it when
+// the interface font is wider than the one the window is designed for.
+constexpr int kHalfBorder = kBorderWidth / 2;
+constexpr int kPanelInnerRight = kPanel.right() + 1 - kBorderWidth;
+constexpr int kCommandsBottom = kCommandsUnderline.y1() - kHalfBorder;
+constexpr QSize kShuffleRoom(kShuffleAboutDivider.x1() - kHalfBorder - kShuffleAt.x(), kCommandsBottom - kShuffleAt.y());
+constexpr QSize kAboutRoom(kAboutQuitDivider.x1() - kHalfBorder - kAboutAt.x(), kCommandsBottom - kAboutAt.y());
+constexpr QSize kQuitRoom(kPanelInnerRight - kQuitAt.x(), kCommandsBottom - kQuitAt.y());
+constexpr QSize kLinkRoom(kPanelInnerRight - kLinkAt.x(), kSlogan.top() - kLinkAt.y());
+// The slogan is centred on a line a little wider than the panel's inside: its text keeps within that.
+constexpr QSize kSloganRoom(kPanelInnerRight - (kPanel.left() + kBorderWidth), kSlogan.height());
+constexpr QSize kYouScoredRoom(kOverlayArea.right() + 1 - kYouScoredAt.x(), kScoreLine.top() - kYouScoredAt.y());
 // Outside the client area, so never seen.
 constexpr QRect kDummy(452, 312, 33, 33);
 constexpr QPoint kStoreOrigin(276, 64);
 constexpr int kStorePitch = 36;
 constexpr QSize kStoreSize(36, 36);
+
+constexpr qreal kScoreFontSize = 13.5; // points, of both score lines
 
 constexpr int kClockInterval = 100; // ms: one tick is a tenth of a second
 
@@ -70,6 +84,13 @@ Label *makeLabel(QWidget *parent, const char *name, QPoint at, const QString &ca
     label->move(at);
     label->adjustSize();
     return label;
+}
+
+// Shrinks a label sized to its text until it fits its room.
+void fitToRoom(Label *label, QSize room)
+{
+    fitText(label, room);
+    label->adjustSize();
 }
 
 void setTextColour(QWidget *widget, QColor colour)
@@ -163,8 +184,11 @@ void GameWindow::makeCommandPanel()
     Shape2->setObjectName(QStringLiteral("Shape2"));
     Shape2->setGeometry(kPanel);
     lblgo = makeLabel(clientArea, "lblgo", kShuffleAt, QStringLiteral("Shuffle"));
+    fitToRoom(lblgo, kShuffleRoom);
     lblabout = makeLabel(clientArea, "lblabout", kAboutAt, QStringLiteral("About..."));
+    fitToRoom(lblabout, kAboutRoom);
     lblquit = makeLabel(clientArea, "lblquit", kQuitAt, QStringLiteral("Quit"));
+    fitToRoom(lblquit, kQuitRoom);
     Line1 = new Line(clientArea, kCommandsUnderline, kBorderWidth);
     Line1->setObjectName(QStringLiteral("Line1"));
     Line2 = new Line(clientArea, kShuffleAboutDivider, kBorderWidth);
@@ -176,11 +200,12 @@ void GameWindow::makeCommandPanel()
     Label1->setFont(interfaceFont(8.25, true));
     setTextColour(Label1, kLinkBlue);
     Label1->setCursor(Qt::PointingHandCursor);
-    Label1->adjustSize();
+    fitToRoom(Label1, kLinkRoom);
     Label1->setAccessibleDescription(QStringLiteral("Opens the publisher's web site"));
     Label2 = makeLabel(clientArea, "Label2", kSlogan.topLeft(), QString::fromUtf8(config::slogan));
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label2->setGeometry(kSlogan);
+    fitText(Label2, kSloganRoom);
 
     connect(lblgo, &Label::clicked, this, &GameWindow::lblgo_Click);
     connect(lblabout, &Label::clicked, this, &GameWindow::lblabout_Click);
@@ -195,11 +220,11 @@ void GameWindow::makeWinDisplay()
     Shape3->setGeometry(kOverlayArea);
     Shape3->hide();
 
-    const QFont large = interfaceFont(13.5);
+    const QFont large = interfaceFont(kScoreFontSize);
     youscored = makeLabel(clientArea, "youscored", kYouScoredAt, QStringLiteral("You Scored:"));
     youscored->setFont(large);
     youscored->setAlignment(Qt::AlignCenter);
-    youscored->adjustSize();
+    fitToRoom(youscored, kYouScoredRoom);
     setTextColour(youscored, kYouScoredColour);
     youscored->hide();
     winlabel = makeLabel(clientArea, "winlabel", kScoreLine.topLeft(), QString());
@@ -387,7 +412,12 @@ void GameWindow::mirror()
                                                                 : symbolName(*cell.symbol));
     }
     Shape3->setVisible(s.winShown);
-    winlabel->setCaption(QString::fromStdString(s.scoreText));
+    const QString score = QString::fromStdString(s.scoreText);
+    if (score != winlabel->caption()) {
+        winlabel->setCaption(score);
+        winlabel->setFont(interfaceFont(kScoreFontSize));
+        fitText(winlabel, kScoreLine.size());
+    }
     winlabel->setVisible(s.winShown);
     youscored->setVisible(s.winShown);
 }

@@ -9,6 +9,7 @@
 #include <QDesktopServices>
 #include <QFontDatabase>
 #include <QImageReader>
+#include <QLabel>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleFactory>
@@ -68,6 +69,23 @@ QFont interfaceFont(qreal pointSize, bool underline)
     font.setUnderline(underline);
     font.setStyleHint(QFont::SansSerif);
     return font;
+}
+
+void fitText(QLabel *label, QSize room)
+{
+    constexpr qreal kStep = 0.25;
+    constexpr qreal kSmallest = 5.0; // still readable; a text that needs less is left to be cut
+    const auto fits = [&] {
+        if (label->wordWrap())
+            return label->heightForWidth(room.width()) <= room.height();
+        const QSize needed = label->sizeHint();
+        return needed.width() <= room.width() && needed.height() <= room.height();
+    };
+    QFont font = label->font();
+    while (!fits() && font.pointSizeF() - kStep >= kSmallest) {
+        font.setPointSizeF(font.pointSizeF() - kStep);
+        label->setFont(font);
+    }
 }
 
 QPalette classicPalette()

@@ -8,9 +8,11 @@
 #include <QIcon>
 #include <QImage>
 #include <QPalette>
+#include <QSize>
 #include <QString>
 #include <QUrl>
 
+class QLabel;
 class QStyle;
 class QWidget;
 
@@ -25,6 +27,13 @@ void installLook();
 
 // The interface font at a point size (the windows use 8.25 and 13.5).
 QFont interfaceFont(qreal pointSize, bool underline = false);
+
+// Fits a label's text to the room it has: the label's font shrinks, a quarter point at a time,
+// until the text, wrapped at the room's width if the label wraps, needs no more than the room.
+// With the look-alike the windows are designed for, every text fits and nothing changes; with a
+// wider fallback font the text stays whole instead of being cut. Call it after setting the
+// label's font and caption.
+void fitText(QLabel *label, QSize room);
 
 // Black text on the classic grey face, whatever the desktop's theme.
 QPalette classicPalette();
