@@ -413,7 +413,7 @@ void GameWindow::mirror()
     }
     Shape3->setVisible(s.winShown);
     const QString score = QString::fromStdString(s.scoreText);
-    if (score != winlabel->caption()) {
+    if (score != winlabel->property("Caption").toString()) {
         winlabel->setCaption(score);
         winlabel->setFont(interfaceFont(kScoreFontSize));
         fitText(winlabel, kScoreLine.size());
