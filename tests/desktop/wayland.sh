@@ -65,10 +65,13 @@ for scale in 1 2; do
   else
     fail "at scale $scale no native game window: $(tail -n 5 "$work/program.log")"
   fi
-  sleep 0.5
-  green=$(green_pixels)
-  cp "$work/shot.png" "weston-${scale}x.png" 2>/dev/null
   # The panel is 161 x 73 with a 6-pixel border, less its three labels: about 6000 pixels at 1x.
+  for ((i = 0; i < 50; i++)); do
+    green=$(green_pixels)
+    [ "$green" -gt $((4000 * scale * scale)) ] && [ "$green" -lt $((9000 * scale * scale)) ] && break
+    sleep 0.1
+  done
+  cp "$work/shot.png" "weston-${scale}x.png" 2>/dev/null
   if [ "$green" -gt $((4000 * scale * scale)) ] && [ "$green" -lt $((9000 * scale * scale)) ]; then
     pass "at scale $scale the command panel is drawn ($green pixels)"
   else
