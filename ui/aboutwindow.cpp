@@ -3,6 +3,7 @@
 // The About window: title, version, a description of the game and the publisher's banner.
 #include "aboutwindow.h"
 
+#include "accessibility.h"
 #include "look.h"
 #include "quillowin_config.h"
 #include "widgets.h"
@@ -43,6 +44,7 @@ AboutWindow::AboutWindow()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowCloseButtonHint)
 {
+    installAccessibility();
     setObjectName(QStringLiteral("frmAbout"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(applicationIcon());
@@ -60,6 +62,7 @@ AboutWindow::AboutWindow()
     Image1->setGeometry(0, 200, 420, 105); // the window's right and bottom edges clip it
     Image1->setImage(bannerImage());
     Image1->setAccessibleName(QStringLiteral("Publisher's banner: %1").arg(webAddress()));
+    Image1->setClickRole(ClickRole::Link);
     Line1 = new Line(this, QLine(0, 200, 416, 200), 3);
     Line1->setObjectName(QStringLiteral("Line1"));
 
@@ -109,6 +112,8 @@ void AboutWindow::Form_Load()
     fitText(lblVersion, kLineRoom);
     lblVersion->adjustSize();
     lblDescription->setCaption(aboutDescription());
+    // Read with the window when it opens, as a dialog's message is.
+    setAccessibleDescription(lblDescription->text());
     // All three paragraphs must be readable: where the font needs more room than the label was
     // given, it grows downward, no further than the OK button, and its text shrinks to fit that.
     const QSize room(lblDescription->width(), kOkTop - lblDescription->y());

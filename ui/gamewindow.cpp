@@ -4,6 +4,7 @@
 #include "gamewindow.h"
 
 #include "aboutwindow.h"
+#include "accessibility.h"
 #include "look.h"
 #include "quillowin_config.h"
 #include "widgets.h"
@@ -127,6 +128,7 @@ GameWindow::GameWindow(UniformSource draw, QWidget *parent)
                           | Qt::WindowCloseButtonHint),
       game(*this, std::move(draw)), ending(endAtOnce), background(backgroundImage())
 {
+    installAccessibility();
     setObjectName(QStringLiteral("cover"));
     setWindowTitle(QStringLiteral("The Quillowin"));
     setWindowIcon(applicationIcon());
@@ -145,6 +147,7 @@ GameWindow::GameWindow(UniformSource draw, QWidget *parent)
     makeCommandPanel();
     makeWinDisplay();
     makeButtons();
+    makeAnnouncer();
     stackControls();
     makeTimers();
 
@@ -162,6 +165,7 @@ void GameWindow::makeBoard()
         cell->setObjectName(QStringLiteral("tile%1").arg(i));
         cell->setProperty("Index", i);
         cell->setGeometry(QRect(cellPosition(i), kCellSize));
+        cell->setAccessibleDescription(cellDescription(i));
         tile[i] = cell;
     }
     // The store sits outside the client area: it holds the pictures and is never seen.
@@ -174,6 +178,7 @@ void GameWindow::makeBoard()
         picture->setLineWidth(1);
         picture->setGeometry(QRect(kStoreOrigin + QPoint(kStorePitch * (i % 4), kStorePitch * (i / 4)), kStoreSize));
         picture->setImage(symbolImage(i));
+        leaveOutOfAccessibleTree(picture);
         store[i] = picture;
     }
 }
@@ -189,6 +194,8 @@ void GameWindow::makeCommandPanel()
     fitToRoom(lblabout, kAboutRoom);
     lblquit = makeLabel(clientArea, "lblquit", kQuitAt, QStringLiteral("Quit"));
     fitToRoom(lblquit, kQuitRoom);
+    for (Label *command : {lblgo, lblabout, lblquit})
+        command->setClickRole(ClickRole::Button);
     Line1 = new Line(clientArea, kCommandsUnderline, kBorderWidth);
     Line1->setObjectName(QStringLiteral("Line1"));
     Line2 = new Line(clientArea, kShuffleAboutDivider, kBorderWidth);
@@ -201,6 +208,7 @@ void GameWindow::makeCommandPanel()
     setTextColour(Label1, kLinkBlue);
     Label1->setCursor(Qt::PointingHandCursor);
     fitToRoom(Label1, kLinkRoom);
+    Label1->setClickRole(ClickRole::Link);
     Label1->setAccessibleDescription(QStringLiteral("Opens the publisher's web site"));
     Label2 = makeLabel(clientArea, "Label2", kSlogan.topLeft(), QString::fromUtf8(config::slogan));
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -261,6 +269,12 @@ void GameWindow::makeButtons()
     for (int i = 1; i < kCellCount; ++i)
         setTabOrder(cover[i - 1], cover[i]);
 
+}
+
+void GameWindow::makeAnnouncer()
+{
+    announcer = new Announcer(clientArea);
+    announcer->setObjectName(QStringLiteral("announcer"));
 }
 
 void GameWindow::stackControls()
@@ -343,6 +357,9 @@ void GameWindow::focusQuit()
 
 void GameWindow::cover_Click(int Index)
 {
+    const GameState &s = game.state();
+    if (Index >= 0 && Index < kCellCount && s.cells[Index].covered && s.cells[Index].coverEnabled && s.picks < 2)
+        turning = Turning{Index, s.matched};
     game.turn(static_cast<std::int16_t>(Index));
     mirror();
 }
@@ -408,8 +425,14 @@ void GameWindow::mirror()
             tile[i]->setImage(store[*cell.symbol]->image());
             tile[i]->setProperty("Tag", QString::fromStdString(cell.Tag));
         }
-        tile[i]->setAccessibleName(cell.covered || !cell.symbol ? cellDescription(i)
-                                                                : symbolName(*cell.symbol));
+        // A covered tile tells nothing of its picture, not even to a screen reader.
+        if (cell.covered || !cell.symbol) {
+            tile[i]->setObscured(true);
+            setAccessibleNameIfChanged(tile[i], QString());
+        } else {
+            setAccessibleNameIfChanged(tile[i], symbolName(*cell.symbol));
+            tile[i]->setObscured(false);
+        }
     }
     Shape3->setVisible(s.winShown);
     const QString score = QString::fromStdString(s.scoreText);
@@ -420,6 +443,30 @@ void GameWindow::mirror()
     }
     winlabel->setVisible(s.winShown);
     youscored->setVisible(s.winShown);
+    announceTurn();
+}
+
+// Says what the last turn revealed, once, at the first mirror after it: for a mismatch that is
+// before the pause, while the second picture is on screen.
+void GameWindow::announceTurn()
+{
+    if (!turning)
+        return;
+    const Turning turn = *turning;
+    turning.reset();
+    const GameState &s = game.state();
+    const Cell &cell = s.cells[turn.cell];
+    if (!cell.symbol)
+        return;
+    QString message = symbolName(*cell.symbol);
+    if (s.picks != 1) { // the second pick: judged, or shown during the pause before it is covered
+        message += s.matched > turn.matchedBefore ? QStringLiteral(": a pair. ") : QStringLiteral(": no pair. ");
+        message += QStringLiteral("%1 of %2 pairs found.").arg(s.matched).arg(kSymbolCount);
+    }
+    if (s.winShown)
+        message += QLatin1Char(' ') + youscored->text() + QLatin1Char(' ')
+                 + QString::fromStdString(s.scoreText).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    announcer->say(message);
 }
 
 } // namespace quillowin::ui

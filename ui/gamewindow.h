@@ -12,12 +12,14 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QEventLoop;
 class QPushButton;
 
 namespace quillowin::ui {
 
+class Announcer;
 class Label;
 class Line;
 class Picture;
@@ -61,10 +63,12 @@ private:
     void makeCommandPanel();
     void makeWinDisplay();
     void makeButtons();
+    void makeAnnouncer();
     void stackControls();
     void makeTimers();
 
     void mirror();
+    void announceTurn();
     void endProgram();
 
     Game game;
@@ -89,11 +93,18 @@ private:
     Shape *Shape1 = nullptr;
     Shape *Shape2 = nullptr;
     Shape *Shape3 = nullptr;
+    Announcer *announcer = nullptr;
 
     QTimer *Timer1 = nullptr;
     QTimer *Timer2 = nullptr;
     QEventLoop *pause = nullptr;
     QPointer<AboutWindow> about;
+    // The cover just clicked, until what it revealed has been announced.
+    struct Turning {
+        int cell;
+        std::int16_t matchedBefore;
+    };
+    std::optional<Turning> turning;
 };
 
 // Where cell i lies on the board, in pixels of the client area (the cells run in a spiral).

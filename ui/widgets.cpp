@@ -3,6 +3,7 @@
 // The small controls the windows are built from.
 #include "widgets.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
@@ -50,6 +51,17 @@ void Picture::setImage(const QImage &image)
         return;
     img = image;
     update();
+}
+
+void Picture::setObscured(bool covered)
+{
+    if (covered == obscured)
+        return;
+    obscured = covered;
+    if (isVisible()) {
+        QAccessibleEvent event(this, covered ? QAccessible::ObjectHide : QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void Picture::paintEvent(QPaintEvent *event)

@@ -13,6 +13,10 @@
 
 namespace quillowin::ui {
 
+// How a control that reports clicks shows itself to screen readers: as plain content, or as a push
+// button or a link whose one action is the click.
+enum class ClickRole { None, Button, Link };
+
 // A text label that reports clicks; it never takes focus.
 class Label : public QLabel {
     Q_OBJECT
@@ -22,11 +26,17 @@ public:
     // as given in the "Caption" property.
     void setCaption(const QString &caption);
 
+    void setClickRole(ClickRole role) { click = role; }
+    ClickRole clickRole() const { return click; }
+
 signals:
     void clicked();
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    ClickRole click = ClickRole::None;
 };
 
 // A picture drawn at its own size from the top-left of its contents, scaled only by whole device
@@ -38,6 +48,14 @@ public:
     void setImage(const QImage &image);
     const QImage &image() const { return img; }
 
+    void setClickRole(ClickRole role) { click = role; }
+    ClickRole clickRole() const { return click; }
+
+    // Whether something opaque lies over the whole picture (a tile under its cover): screen
+    // readers are then told that it is not showing.
+    void setObscured(bool obscured);
+    bool isObscured() const { return obscured; }
+
 signals:
     void clicked();
 
@@ -47,6 +65,8 @@ protected:
 
 private:
     QImage img;
+    ClickRole click = ClickRole::None;
+    bool obscured = false;
 };
 
 // A rounded rectangle with an optional border drawn inside its bounds.

@@ -1,0 +1,214 @@
+// SPDX-FileCopyrightText: 2026 The Quillowin developers
+// SPDX-License-Identifier: MIT
+// What screen readers learn of the windows: roles, actions, the accessible tree and announcements.
+#include "accessibility.h"
+
+#include "widgets.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QMetaObject>
+
+namespace quillowin::ui {
+
+namespace {
+
+constexpr char kLeftOut[] = "quillowinLeftOutOfAccessibleTree";
+
+QAccessible::Role roleOf(ClickRole click, QAccessible::Role plain)
+{
+    switch (click) {
+    case ClickRole::Button:
+        return QAccessible::Button;
+    case ClickRole::Link:
+        return QAccessible::Link;
+    case ClickRole::None:
+        break;
+    }
+    return plain;
+}
+
+// Performing the action runs what a mouse click runs, and nothing more. It is queued, so that the
+// screen reader has its answer before the handler runs (Quit ends the process at once).
+template <typename Control> void queueClick(Control *control)
+{
+    QMetaObject::invokeMethod(control, &Control::clicked, Qt::QueuedConnection);
+}
+
+// A widget that holds others: its children in the tree are its child widgets but those left out.
+class ContainerAccessible : public QAccessibleWidget {
+public:
+    ContainerAccessible(QWidget *widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+    int childCount() const override { return int(children().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QWidget *> all = children();
+        return index >= 0 && index < all.size() ? QAccessible::queryAccessibleInterface(all[index]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (!child || !child->object() || !child->object()->isWidgetType())
+            return -1;
+        return int(children().indexOf(static_cast<QWidget *>(child->object())));
+    }
+
+private:
+    QList<QWidget *> children() const
+    {
+        QList<QWidget *> found;
+        for (QObject *object : widget()->children()) {
+            auto *control = qobject_cast<QWidget *>(object);
+            if (control && !control->isWindow() && !isLeftOutOfAccessibleTree(control))
+                found << control;
+        }
+        return found;
+    }
+};
+
+// A label: static text, or a push button or a link that can be pressed.
+class LabelAccessible : public QAccessibleWidget {
+public:
+    explicit LabelAccessible(Label *label) : QAccessibleWidget(label) {}
+
+    QAccessible::Role role() const override { return roleOf(label()->clickRole(), QAccessible::StaticText); }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && label()->accessibleName().isEmpty())
+            return label()->text();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = label()->clickRole() == ClickRole::None;
+        return s;
+    }
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (label()->clickRole() != ClickRole::None)
+            names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction() && label()->clickRole() != ClickRole::None)
+            queueClick(label());
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    Label *label() const { return static_cast<Label *>(widget()); }
+};
+
+// A picture: an image (not showing while something covers it), or a link that can be pressed.
+class PictureAccessible : public QAccessibleWidget {
+public:
+    explicit PictureAccessible(Picture *picture) : QAccessibleWidget(picture) {}
+
+    QAccessible::Role role() const override { return roleOf(picture()->clickRole(), QAccessible::Graphic); }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (picture()->isObscured())
+            s.invisible = true;
+        return s;
+    }
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (picture()->clickRole() != ClickRole::None)
+            names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction() && picture()->clickRole() != ClickRole::None)
+            queueClick(picture());
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    Picture *picture() const { return static_cast<Picture *>(widget()); }
+};
+
+class AnnouncerAccessible : public QAccessibleWidget {
+public:
+    explicit AnnouncerAccessible(Announcer *announcer) : QAccessibleWidget(announcer, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? static_cast<Announcer *>(widget())->message() : QString();
+    }
+};
+
+bool isOwnWindow(const QString &className, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    return widget && widget->isWindow() && className == QLatin1String(object->metaObject()->className())
+        && className.startsWith(QLatin1String("quillowin::ui::"));
+}
+
+QAccessibleInterface *factory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(Label::staticMetaObject.className()))
+        return new LabelAccessible(static_cast<Label *>(object));
+    if (className == QLatin1String(Picture::staticMetaObject.className()))
+        return new PictureAccessible(static_cast<Picture *>(object));
+    if (className == QLatin1String(Announcer::staticMetaObject.className()))
+        return new AnnouncerAccessible(static_cast<Announcer *>(object));
+    // A window of the program: a frame, or a dialog when it is one to the window system, named
+    // by its caption.
+    if (isOwnWindow(className, object)) {
+        auto *window = static_cast<QWidget *>(object);
+        return new ContainerAccessible(window, window->windowType() == Qt::Dialog ? QAccessible::Dialog
+                                                                                  : QAccessible::Window);
+    }
+    // Any other plain widget, as Qt itself presents it (the client area that holds the controls).
+    if (className == QLatin1String("QWidget"))
+        return new ContainerAccessible(static_cast<QWidget *>(object), QAccessible::Client);
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibility()
+{
+    QAccessible::installFactory(factory);
+}
+
+void setAccessibleNameIfChanged(QWidget *widget, const QString &name)
+{
+    if (widget->accessibleName() != name)
+        widget->setAccessibleName(name);
+}
+
+void leaveOutOfAccessibleTree(QWidget *widget)
+{
+    widget->setProperty(kLeftOut, true);
+}
+
+bool isLeftOutOfAccessibleTree(const QWidget *widget)
+{
+    return widget->property(kLeftOut).toBool();
+}
+
+Announcer::Announcer(QWidget *parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 0, 0);
+}
+
+void Announcer::say(const QString &message)
+{
+    // Readers speak a notification when it is shown, so each message hides and shows it again.
+    hide();
+    text = message;
+    show();
+}
+
+} // namespace quillowin::ui
