@@ -3,6 +3,7 @@
 // What screen readers learn of the windows: roles, actions, the accessible tree and announcements.
 #include "accessibility.h"
 
+#include "aboutwindow.h"
 #include "widgets.h"
 
 #include <QAccessible>
@@ -160,12 +161,11 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
         return new PictureAccessible(static_cast<Picture *>(object));
     if (className == QLatin1String(Announcer::staticMetaObject.className()))
         return new AnnouncerAccessible(static_cast<Announcer *>(object));
-    // A window of the program: a frame, or a dialog when it is one to the window system, named
-    // by its caption.
+    // A window of the program, named by its caption: the About window is a dialog to readers
+    // (though not to the window system, where it has no owner), the game window a frame.
     if (isOwnWindow(className, object)) {
-        auto *window = static_cast<QWidget *>(object);
-        return new ContainerAccessible(window, window->windowType() == Qt::Dialog ? QAccessible::Dialog
-                                                                                  : QAccessible::Window);
+        const bool dialog = className == QLatin1String(AboutWindow::staticMetaObject.className());
+        return new ContainerAccessible(static_cast<QWidget *>(object), dialog ? QAccessible::Dialog : QAccessible::Window);
     }
     // Any other plain widget, as Qt itself presents it (the client area that holds the controls).
     if (className == QLatin1String("QWidget"))

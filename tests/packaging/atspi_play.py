@@ -58,6 +58,13 @@ def children(node):
     return [child for child in found if child is not None]  # a window being closed may leave a gap
 
 
+def descendants(node):
+    found = []
+    for child in children(node):
+        found += [child] + descendants(child)
+    return found
+
+
 def states(node):
     return node.getState()
 
@@ -102,7 +109,7 @@ try:
     frame = wait_for("the game window", lambda: [w for w in children(app) if w.name == "The Quillowin"])[0]
     check(frame.getRole() == pyatspi.ROLE_FRAME, "the game window is a frame, not a " + frame.getRoleName())
 
-    controls = children(frame)
+    controls = descendants(frame)
     by_name = lambda name, role: [c for c in controls if c.name == name and c.getRole() == role]
     shuffle = one(by_name("Shuffle", pyatspi.ROLE_PUSH_BUTTON), "Shuffle button")
     about = one(by_name("About...", pyatspi.ROLE_PUSH_BUTTON), "About... button")
@@ -126,11 +133,11 @@ try:
     dialog = wait_for("the About window", about_windows)[0]
     check(dialog.getRole() == pyatspi.ROLE_DIALOG, "the About window is a dialog, not a " + dialog.getRoleName())
     check("simple matchup game" in dialog.description, "the About window describes the game: %r" % dialog.description)
-    banner = one([c for c in children(dialog) if c.getRole() == pyatspi.ROLE_LINK], "banner link")
+    banner = one([c for c in descendants(dialog) if c.getRole() == pyatspi.ROLE_LINK], "banner link")
     press(banner)
     wait_for("the banner to open the web address", lambda: len(opened()) == 2)
     check(opened()[0] == opened()[1] and "quillowin" in opened()[0], "both open the address: %s" % opened())
-    press(one([c for c in children(dialog) if c.name == "OK"], "OK button"))
+    press(one([c for c in descendants(dialog) if c.name == "OK"], "OK button"))
     wait_for("the About window to close", lambda: not about_windows())
 
     # Shuffle deals again: an opened tile is covered once more.
@@ -184,7 +191,7 @@ try:
 
     check(len(heard) == len(turns), "one announcement a turn (%d for %d turns)" % (len(heard), len(turns)))
     check("You Scored:" in heard[-1] and "Points!" in heard[-1], "the last announcement has the score: %r" % heard[-1])
-    score = [c for c in children(frame) if c.getRole() == pyatspi.ROLE_LABEL and "Points!" in c.name]
+    score = [c for c in descendants(frame) if c.getRole() == pyatspi.ROLE_LABEL and "Points!" in c.name]
     check(len(score) == 1 and showing(score[0]), "the score line is showing")
     print("heard, in order:", *heard, sep="\n  ", flush=True)
 

@@ -28,15 +28,18 @@ QAccessibleInterface *accessible(QObject *object)
     return iface;
 }
 
-// Whether a screen reader walking down from root meets target.
-bool reaches(QAccessibleInterface *root, QAccessibleInterface *target)
+// Everything a screen reader meets walking down from root, each checked to know its place: a
+// reader walks the tree both ways.
+QList<QObject *> descendants(QAccessibleInterface *root)
 {
+    QList<QObject *> found;
     for (int i = 0; i < root->childCount(); ++i) {
         QAccessibleInterface *child = root->child(i);
-        if (child == target || (child && reaches(child, target)))
-            return true;
+        if (!child || root->indexOfChild(child) != i || child->parent() != root)
+            qFatal("child %d of %s is not at its place in the tree", i, qPrintable(root->object()->objectName()));
+        found << child->object() << descendants(child);
     }
-    return false;
+    return found;
 }
 
 QString nameOf(QObject *object)
@@ -48,15 +51,6 @@ bool showing(QObject *object)
 {
     const QAccessible::State state = accessible(object)->state();
     return !state.invisible && !state.offscreen;
-}
-
-QList<QObject *> accessibleChildren(QObject *object)
-{
-    QList<QObject *> found;
-    QAccessibleInterface *iface = accessible(object);
-    for (int i = 0; i < iface->childCount(); ++i)
-        found << iface->child(i)->object();
-    return found;
 }
 
 // Every control a player can meet now: the push buttons, labels and pictures a reader finds showing.
@@ -248,17 +242,15 @@ private slots:
     void theTreeHoldsWhatIsOnScreen()
     {
         ShownWindow w;
-        const QList<QObject *> children = accessibleChildren(&w.window);
+        const QList<QObject *> tree = descendants(accessible(&w.window));
         for (int i = 0; i < kSymbolCount; ++i) {
             QObject *store = w.child(QStringLiteral("store%1").arg(i));
-            QVERIFY(!children.contains(store));
-            QCOMPARE(accessible(&w.window)->indexOfChild(accessible(store)), -1);
+            QVERIFY(!tree.contains(store));
+            QCOMPARE(accessible(store)->parent()->indexOfChild(accessible(store)), -1);
         }
-        QVERIFY(children.contains(w.child("dummy")));
+        QVERIFY(tree.contains(w.child("dummy")));
         for (int i = 0; i < kCellCount; ++i)
-            QVERIFY(children.contains(w.cover(i)) && children.contains(w.tile(i)));
-        for (int i = 0; i < children.size(); ++i)
-            QCOMPARE(accessible(&w.window)->indexOfChild(accessible(children[i])), i);
+            QVERIFY(tree.contains(w.cover(i)) && tree.contains(w.tile(i)));
     }
 
     // A turn tells readers of the one name that changed, not of all sixteen.
@@ -340,9 +332,8 @@ private slots:
         QCOMPARE(nameOf(w.child("youscored")), QStringLiteral("You Scored:"));
         QVERIFY(!accessible(w.child("youscored"))->state().invisible);
         // Both are reachable from the window, as a screen reader walks it.
-        QAccessibleInterface *window = accessible(&w.window);
-        QVERIFY(reaches(window, score));
-        QVERIFY(reaches(window, accessible(w.child("youscored"))));
+        const QList<QObject *> tree = descendants(accessible(&w.window));
+        QVERIFY(tree.contains(w.child("winlabel")) && tree.contains(w.child("youscored")));
     }
 };
 
