@@ -127,7 +127,7 @@ private slots:
         QCOMPARE(nameOf(w.child("lblgo")), QStringLiteral("Shuffle"));
         QCOMPARE(accessible(w.child("dummy"))->role(), QAccessible::Button);
         QCOMPARE(nameOf(about->findChild<QWidget *>("cmdOK")), QStringLiteral("OK"));
-        QCOMPARE(nameOf(about->findChild<QWidget *>("lblVersion")), QStringLiteral("Version 1.0.0"));
+        QCOMPARE(nameOf(about->findChild<QWidget *>("lblVersion")), testing::versionLine());
         QCOMPARE(accessible(about->findChild<QWidget *>("lblVersion"))->role(), QAccessible::StaticText);
     }
 
