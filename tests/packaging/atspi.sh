@@ -3,9 +3,11 @@
 # SPDX-License-Identifier: MIT
 # Runs atspi_play.py on the program in a private D-Bus session with its own accessibility bus, on
 # the X server of with-xvfb.sh. Web addresses the program opens are written to a file, not opened.
+# usage: atspi.sh PROGRAM URL   (URL: what the link and the banner must ask to open)
 # Exits 77, which CTest counts as skipped, when the accessibility stack is not installed.
 set -euo pipefail
 program=$1
+export QUILLOWIN_WEB_URL=$2
 here=$(dirname "$(readlink -f "$0")")
 python=/usr/bin/python3 # Debian's, which has pyatspi
 for need in dbus-run-session /usr/libexec/at-spi-bus-launcher /usr/libexec/at-spi2-registryd "$python"; do

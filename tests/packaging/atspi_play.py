@@ -136,7 +136,7 @@ try:
     banner = one([c for c in descendants(dialog) if c.getRole() == pyatspi.ROLE_LINK], "banner link")
     press(banner)
     wait_for("the banner to open the web address", lambda: len(opened()) == 2)
-    check(opened()[0] == opened()[1] and "quillowin" in opened()[0], "both open the address: %s" % opened())
+    check(opened() == [os.environ["QUILLOWIN_WEB_URL"]] * 2, "both open the address: %s" % opened())
     press(one([c for c in descendants(dialog) if c.name == "OK"], "OK button"))
     wait_for("the About window to close", lambda: not about_windows())
 
