@@ -30,15 +30,6 @@ start() {
   sleep 0.2
 }
 
-# wait_exit SECONDS: the program's exit status, or 124 if it is still running.
-wait_exit() {
-  local i
-  for ((i = 0; i < $1 * 20; i++)); do
-    kill -0 "$pid" 2>/dev/null || { wait "$pid"; return $?; }
-    sleep 0.05
-  done
-  return 124
-}
 
 if start; then
   xdotool key space

@@ -16,6 +16,17 @@ check() {
   if "$@"; then pass "$what"; else fail "$what"; fi
 }
 
+# wait_exit SECONDS: waits for the process $pid to end and returns its status, or 124 if it is
+# still running after SECONDS.
+wait_exit() {
+  local i
+  for ((i = 0; i < $1 * 20; i++)); do
+    kill -0 "$pid" 2>/dev/null || { wait "$pid"; return $?; }
+    sleep 0.05
+  done
+  return 124
+}
+
 # need TOOL PACKAGE: skips the script unless TOOL can be run.
 need() { command -v "$1" >/dev/null 2>&1 || skip "$1 is not installed (Debian package $2)"; }
 

@@ -48,14 +48,6 @@ green_pixels() {
   convert "$work/shot.png" -fuzz 2% -fill black +opaque "rgb(192,255,192)" -fill white -opaque "rgb(192,255,192)" \
     -format '%[fx:round(mean*w*h)]' info:
 }
-wait_exit() {
-  local i
-  for ((i = 0; i < $1 * 20; i++)); do
-    kill -0 "$pid" 2>/dev/null || { wait "$pid"; return $?; }
-    sleep 0.05
-  done
-  return 124
-}
 
 for scale in 1 2; do
   start_weston "$scale" || { fail "Weston did not start"; continue; }
