@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 // Tests of the game rules, played through a fake host with scripted deals.
 #include "game.h"
+#include "support.h"
 
 #include <QString>
 #include <QStringList>
@@ -145,7 +146,7 @@ private slots:
     void matchStaysOpenWithoutPause()
     {
         FakeHost host;
-        Game game(host, script(drawsFor(pairsLayout)));
+        Game game(host, testing::pairsInOrder());
         game.shuffle();
         game.turn(4);
         QCOMPARE(game.state().picks, 1);
@@ -163,7 +164,7 @@ private slots:
     void mismatchShowsBothDuringPauseThenCoversThem()
     {
         FakeHost host;
-        Game game(host, script(drawsFor(pairsLayout)));
+        Game game(host, testing::pairsInOrder());
         game.shuffle();
         const GameState &s = game.state();
         int pauses = 0;
@@ -189,10 +190,7 @@ private slots:
     void shuffleDuringPauseStartsAFreshGame()
     {
         FakeHost host;
-        std::vector<double> draws = drawsFor(pairsLayout);
-        const std::vector<double> second = drawsFor(pairsLayout);
-        draws.insert(draws.end(), second.begin(), second.end());
-        Game game(host, script(draws));
+        Game game(host, testing::pairsInOrder());
         game.shuffle();
         game.turn(0);
         game.turn(1); // a pair, so matched is 1 before the next deal
@@ -219,10 +217,7 @@ private slots:
     void halfMadePairDoesNotSurviveADeal()
     {
         FakeHost host;
-        std::vector<double> draws = drawsFor(pairsLayout);
-        const std::vector<double> second = drawsFor(pairsLayout);
-        draws.insert(draws.end(), second.begin(), second.end());
-        Game game(host, script(draws));
+        Game game(host, testing::pairsInOrder());
         game.shuffle();
         game.turn(0); // tag "0" recorded, then the board is dealt again
         game.shuffle();
@@ -248,7 +243,7 @@ private slots:
         QFETCH(int, ticks);
         QFETCH(QString, score);
         FakeHost host;
-        Game game(host, script(drawsFor(pairsLayout)));
+        Game game(host, testing::pairsInOrder());
         game.shuffle();
         for (int t = 0; t < ticks; ++t)
             game.tick();
@@ -278,10 +273,7 @@ private slots:
     void dealAfterWinBringsBoardBack()
     {
         FakeHost host;
-        std::vector<double> draws = drawsFor(pairsLayout);
-        const std::vector<double> second = drawsFor(pairsLayout);
-        draws.insert(draws.end(), second.begin(), second.end());
-        Game game(host, script(draws));
+        Game game(host, testing::pairsInOrder());
         game.shuffle();
         for (std::int16_t i = 0; i < kCellCount; ++i)
             game.turn(i);
