@@ -164,8 +164,7 @@ void TestAssets::bannerFollowsSettings()
 {
     const QByteArray shipped = contents(QStringLiteral(":/banner.gif"));
     QCOMPARE(shipped, contents(QStringLiteral(QUILLOWIN_BANNER_FILE)));
-    const bool defaults = testing::webAddress() == QLatin1String(QUILLOWIN_DEFAULT_WEB_ADDRESS)
-                       && testing::slogan() == QLatin1String(QUILLOWIN_DEFAULT_SLOGAN);
+    const bool defaults = testing::defaultPublisherTexts();
     const bool committed = shipped == contents(QStringLiteral(QUILLOWIN_COMMITTED_BANNER));
     QVERIFY2(committed == defaults,
              defaults ? "the default settings ship a banner other than assets/banner.gif"

@@ -50,7 +50,7 @@ class TestFonts : public QObject {
         QCOMPARE(QFontInfo(label->font()).family(), family);
         QVERIFY2(whole(label), qPrintable(describe(label)));
         QVERIFY2(room.contains(label->geometry()), qPrintable(describe(label)));
-        if (designed())
+        if (designed() && pointSize > 0)
             QCOMPARE(label->font().pointSizeF(), pointSize);
     }
 
@@ -71,7 +71,9 @@ private slots:
         QTest::newRow("Shuffle") << "lblgo" << QRect(QPoint(18, 178), QPoint(60, 204)) << 8.25;
         QTest::newRow("About...") << "lblabout" << QRect(QPoint(68, 178), QPoint(116, 204)) << 8.25;
         QTest::newRow("Quit") << "lblquit" << QRect(QPoint(124, 178), QPoint(166, 204)) << 8.25;
-        QTest::newRow("link") << "Label1" << QRect(QPoint(18, 210), QPoint(166, 223)) << 8.25;
+        // A packager's longer address may shrink to fit; 0 leaves its size unchecked.
+        QTest::newRow("link") << "Label1" << QRect(QPoint(18, 210), QPoint(166, 223))
+                              << (testing::defaultPublisherTexts() ? 8.25 : 0.0);
         QTest::newRow("You Scored:") << "youscored" << QRect(QPoint(20, 20), QPoint(160, 71)) << 13.5;
         QTest::newRow("score") << "winlabel" << QRect(QPoint(20, 72), QPoint(160, 160)) << 13.5;
     }

@@ -45,6 +45,12 @@ QString versionLine()
     return QStringLiteral("Version ") + QString::fromLatin1(quillowin::config::version);
 }
 
+bool defaultPublisherTexts()
+{
+    return webAddress() == QLatin1String(QUILLOWIN_DEFAULT_WEB_ADDRESS)
+        && slogan() == QLatin1String(QUILLOWIN_DEFAULT_SLOGAN);
+}
+
 QUrl webUrl()
 {
     const QString address = webAddress();

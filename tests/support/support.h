@@ -23,6 +23,9 @@ QString webAddress();
 QString slogan();
 QString feedbackEmail();
 QString versionLine(); // "Version 1.0.0"
+// Whether the address and the slogan are the defaults, which the committed banner is lettered
+// with and the windows' layout was designed for.
+bool defaultPublisherTexts();
 // What the link and the banner ask the desktop to open: the web address, as http unless it names
 // a scheme of its own.
 QUrl webUrl();
