@@ -105,7 +105,7 @@ private slots:
         const int left = slogan->x() + (slogan->width() - textWidth) / 2;
         QVERIFY2(left >= 18 && left + textWidth <= 167, qPrintable(describe(slogan)));
         QVERIFY2(slogan->sizeHint().height() <= slogan->height(), qPrintable(describe(slogan)));
-        if (designed())
+        if (designed() && testing::defaultPublisherTexts()) // a packager's longer slogan may shrink
             QCOMPARE(slogan->font().pointSizeF(), 8.25);
     }
 
