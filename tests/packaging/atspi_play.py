@@ -8,11 +8,13 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Gio, GLib
 
 TIMEOUT = 20.0
 program = sys.argv[1]
 opened_file = os.environ["OPENED"]
+pace = float(os.environ.get("PACE", "0"))  # seconds to let a screen reader catch up after each press
+reader_log = os.environ.get("ORCA_LOG")  # a screen reader is starting, writing there
 heard = []  # the notifications a screen reader speaks, in order
 shown = []  # (role, name) of everything shown, in order
 failures = []
@@ -73,12 +75,21 @@ def showing(node):
     return states(node).contains(pyatspi.STATE_SHOWING)
 
 
-def press(node):
+def press(node, settle_after=True):
     action = node.queryAction()
     names = [action.getName(i) for i in range(action.nActions)]
     if not check("Press" in names, "%s offers Press (it offers %s)" % (node.name, names)):
         raise SystemExit(1)
     action.doAction(names.index("Press"))
+    if settle_after:
+        settle(pace)
+
+
+def settle(seconds):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        pump()
+        time.sleep(0.01)
 
 
 def opened():
@@ -103,6 +114,23 @@ def one(nodes, what):
 
 
 pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+
+
+def reader_listens():
+    # A screen reader listens for window events; this test does not.
+    session = Gio.bus_get_sync(Gio.BusType.SESSION)
+    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+                                None, None, 0, 5000).unpack()[0]
+    flags = Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION
+    bus = Gio.DBusConnection.new_for_address_sync(address, flags)
+    events = bus.call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/registry", "org.a11y.atspi.Registry",
+                           "GetRegisteredEvents", None, None, 0, 5000).unpack()[0]
+    bus.close_sync()
+    return any(event[1].lower().startswith("window:") for event in events)
+
+
+if reader_log:
+    wait_for("the screen reader", reader_listens, timeout=30)
 game = subprocess.Popen([program])
 try:
     app = wait_for("the program on the accessibility bus", find_app)
@@ -133,6 +161,7 @@ try:
     dialog = wait_for("the About window", about_windows)[0]
     check(dialog.getRole() == pyatspi.ROLE_DIALOG, "the About window is a dialog, not a " + dialog.getRoleName())
     check("simple matchup game" in dialog.description, "the About window describes the game: %r" % dialog.description)
+    settle(8 * pace)  # a reader says all of it while the window is there to be read
     banner = one([c for c in descendants(dialog) if c.getRole() == pyatspi.ROLE_LINK], "banner link")
     press(banner)
     wait_for("the banner to open the web address", lambda: len(opened()) == 2)
@@ -155,13 +184,17 @@ try:
 
     def turn(cell, second):
         count = len(heard)
-        press(covers[cell])
+        press(covers[cell], settle_after=False)
         wait_for("announcement of cell %d" % cell, lambda: len(heard) > count)
-        picture = tiles[cell].name
-        won = "Points!" in heard[-1]  # the score has replaced the board
-        check(picture and (showing(tiles[cell]) or won), "opened tile %d is a showing image with a name" % cell)
-        check(heard[-1].startswith(picture), "turn announces %r: %r" % (picture, heard[-1]))
+        said = heard[-1]
+        picture = said.split(":")[0]
+        name = tiles[cell].name
+        if not (second and "no pair" in said and not name):  # unless the pause has covered it again
+            won = "Points!" in said  # the score has replaced the board
+            check(name == picture and (showing(tiles[cell]) or won),
+                  "opened tile %d is a showing image named %r, as announced: %r" % (cell, name, said))
         turns.append((cell, picture, second))
+        settle(pace)
         return picture
 
     while len(paired) < 16:
@@ -194,6 +227,10 @@ try:
     score = [c for c in descendants(frame) if c.getRole() == pyatspi.ROLE_LABEL and "Points!" in c.name]
     check(len(score) == 1 and showing(score[0]), "the score line is showing")
     print("heard, in order:", *heard, sep="\n  ", flush=True)
+    if "HEARD" in os.environ:
+        with open(os.environ["HEARD"], "w") as f:
+            f.write("".join(message + "\n" for message in heard))
+    settle(4 * pace)
 
     # Quit ends the program at once.
     try:
