@@ -29,13 +29,6 @@ QAccessible::Role roleOf(ClickRole click, QAccessible::Role plain)
     return plain;
 }
 
-// Performing the action runs what a mouse click runs, and nothing more. It is queued, so that the
-// screen reader has its answer before the handler runs (Quit ends the process at once).
-template <typename Control> void queueClick(Control *control)
-{
-    QMetaObject::invokeMethod(control, &Control::clicked, Qt::QueuedConnection);
-}
-
 // A widget that holds others: its children in the tree are its child widgets but those left out.
 class ContainerAccessible : public QAccessibleWidget {
 public:
@@ -67,73 +60,67 @@ private:
     }
 };
 
-// A label: static text, or a push button or a link that can be pressed.
-class LabelAccessible : public QAccessibleWidget {
+// A control that reports clicks: plain content, or a push button or a link whose one action is
+// the click.
+template <typename Control> class ClickableAccessible : public QAccessibleWidget {
 public:
-    explicit LabelAccessible(Label *label) : QAccessibleWidget(label) {}
+    ClickableAccessible(Control *control, QAccessible::Role plain) : QAccessibleWidget(control), plain(plain) {}
 
-    QAccessible::Role role() const override { return roleOf(label()->clickRole(), QAccessible::StaticText); }
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name && label()->accessibleName().isEmpty())
-            return label()->text();
-        return QAccessibleWidget::text(t);
-    }
-    QAccessible::State state() const override
-    {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.readOnly = label()->clickRole() == ClickRole::None;
-        return s;
-    }
+    QAccessible::Role role() const override { return roleOf(control()->clickRole(), plain); }
     QStringList actionNames() const override
     {
         QStringList names = QAccessibleWidget::actionNames();
-        if (label()->clickRole() != ClickRole::None)
+        if (control()->clickRole() != ClickRole::None)
             names.prepend(pressAction());
         return names;
     }
+    // Runs what a mouse click runs, and nothing more. Queued, so that the screen reader has its
+    // answer before the handler runs (Quit ends the process at once).
     void doAction(const QString &action) override
     {
-        if (action == pressAction() && label()->clickRole() != ClickRole::None)
-            queueClick(label());
+        if (action == pressAction() && control()->clickRole() != ClickRole::None)
+            QMetaObject::invokeMethod(control(), &Control::clicked, Qt::QueuedConnection);
         else
             QAccessibleWidget::doAction(action);
     }
 
+protected:
+    Control *control() const { return static_cast<Control *>(widget()); }
+
 private:
-    Label *label() const { return static_cast<Label *>(widget()); }
+    QAccessible::Role plain;
 };
 
-// A picture: an image (not showing while something covers it), or a link that can be pressed.
-class PictureAccessible : public QAccessibleWidget {
+class LabelAccessible : public ClickableAccessible<Label> {
 public:
-    explicit PictureAccessible(Picture *picture) : QAccessibleWidget(picture) {}
+    explicit LabelAccessible(Label *label) : ClickableAccessible(label, QAccessible::StaticText) {}
 
-    QAccessible::Role role() const override { return roleOf(picture()->clickRole(), QAccessible::Graphic); }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && control()->accessibleName().isEmpty())
+            return control()->text();
+        return ClickableAccessible::text(t);
+    }
     QAccessible::State state() const override
     {
-        QAccessible::State s = QAccessibleWidget::state();
-        if (picture()->isObscured())
+        QAccessible::State s = ClickableAccessible::state();
+        s.readOnly = control()->clickRole() == ClickRole::None;
+        return s;
+    }
+};
+
+// A picture is an image, not showing while something covers it.
+class PictureAccessible : public ClickableAccessible<Picture> {
+public:
+    explicit PictureAccessible(Picture *picture) : ClickableAccessible(picture, QAccessible::Graphic) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = ClickableAccessible::state();
+        if (control()->isObscured())
             s.invisible = true;
         return s;
     }
-    QStringList actionNames() const override
-    {
-        QStringList names = QAccessibleWidget::actionNames();
-        if (picture()->clickRole() != ClickRole::None)
-            names.prepend(pressAction());
-        return names;
-    }
-    void doAction(const QString &action) override
-    {
-        if (action == pressAction() && picture()->clickRole() != ClickRole::None)
-            queueClick(picture());
-        else
-            QAccessibleWidget::doAction(action);
-    }
-
-private:
-    Picture *picture() const { return static_cast<Picture *>(widget()); }
 };
 
 class AnnouncerAccessible : public QAccessibleWidget {
