@@ -27,8 +27,6 @@ printf '%s\n' "$*" >>"$OPENED"
 SCRIPT
 chmod +x "$dir/bin/xdg-open"
 export OPENED="$dir/opened" PATH="$dir/bin:$PATH"
-# Qt speaks to the accessibility bus from the start, without waiting to be asked by a reader.
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export NO_AT_BRIDGE=1 # no GTK module loading into the test's own Python
 if [ -n "$orca" ]; then
   # Orca will not start while another Orca of the same user runs, anywhere on the machine: the
@@ -46,6 +44,9 @@ if [ -n "$orca" ]; then
   # A player's pace, so that Orca speaks each announcement before the next (it skips one that a
   # newer one of the same object has overtaken).
   export ORCA_LOG="$dir/orca.log" HEARD="$dir/heard" PACE=0.4
+else
+  # No screen reader asks Qt to speak to the accessibility bus: it is told to from the start.
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 fi
 
 in_session() {
