@@ -3,6 +3,8 @@
 // The small controls the windows are built from.
 #include "widgets.h"
 
+#include "accessibility.h"
+
 #include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
@@ -86,6 +88,7 @@ void Picture::mouseReleaseEvent(QMouseEvent *event)
 Shape::Shape(QWidget *parent, QColor fill, int borderWidth, QColor border)
     : QWidget(parent), fill(fill), border(border), borderWidth(borderWidth)
 {
+    leaveOutOfAccessibleTree(this); // decoration: a screen reader has nothing to say of it
 }
 
 void Shape::paintEvent(QPaintEvent *)
@@ -106,6 +109,7 @@ void Shape::paintEvent(QPaintEvent *)
 Line::Line(QWidget *parent, QLine line, int width, QColor colour)
     : QWidget(parent), width(width), colour(colour)
 {
+    leaveOutOfAccessibleTree(this); // decoration
     const int half = (width + 1) / 2;
     const QRect bounds(QPoint(std::min(line.x1(), line.x2()) - half, std::min(line.y1(), line.y2()) - half),
                        QPoint(std::max(line.x1(), line.x2()) + half, std::max(line.y1(), line.y2()) + half));

@@ -69,7 +69,7 @@ private:
     bool obscured = false;
 };
 
-// A rounded rectangle with an optional border drawn inside its bounds.
+// A rounded rectangle with an optional border drawn inside its bounds; not in the accessible tree.
 class Shape : public QWidget {
     Q_OBJECT
 public:
@@ -84,7 +84,7 @@ private:
     int borderWidth;
 };
 
-// A straight line of a given width between two points of the parent.
+// A straight line of a given width between two points of the parent; not in the accessible tree.
 class Line : public QWidget {
     Q_OBJECT
 public:

@@ -237,16 +237,19 @@ private slots:
         }
     }
 
-    // The store is never on screen and not in the tree; the hidden quit button is, as it is how
-    // a screen-reader user quits.
+    // The store is never on screen and not in the tree, nor are the shapes and lines, which are
+    // decoration; the hidden quit button is, as it is how a screen-reader user quits.
     void theTreeHoldsWhatIsOnScreen()
     {
         ShownWindow w;
         const QList<QObject *> tree = descendants(accessible(&w.window));
-        for (int i = 0; i < kSymbolCount; ++i) {
-            QObject *store = w.child(QStringLiteral("store%1").arg(i));
-            QVERIFY(!tree.contains(store));
-            QCOMPARE(accessible(store)->parent()->indexOfChild(accessible(store)), -1);
+        QStringList leftOut{"Shape1", "Shape2", "Shape3", "Line1", "Line2", "Line3"};
+        for (int i = 0; i < kSymbolCount; ++i)
+            leftOut << QStringLiteral("store%1").arg(i);
+        for (const QString &name : leftOut) {
+            QObject *control = w.child(name);
+            QVERIFY2(!tree.contains(control), qPrintable(name));
+            QCOMPARE(accessible(control)->parent()->indexOfChild(accessible(control)), -1);
         }
         QVERIFY(tree.contains(w.child("dummy")));
         for (int i = 0; i < kCellCount; ++i)
