@@ -358,7 +358,7 @@ void GameWindow::focusQuit()
 void GameWindow::cover_Click(int Index)
 {
     const GameState &s = game.state();
-    if (Index >= 0 && Index < kCellCount && s.cells[Index].covered && s.cells[Index].coverEnabled && s.picks < 2)
+    if (Index >= 0 && Index < kCellCount && s.cells[Index].covered)
         turning = Turning{Index, s.matched};
     game.turn(static_cast<std::int16_t>(Index));
     mirror();
@@ -456,7 +456,7 @@ void GameWindow::announceTurn()
     turning.reset();
     const GameState &s = game.state();
     const Cell &cell = s.cells[turn.cell];
-    if (!cell.symbol)
+    if (cell.covered || !cell.symbol) // the rules ignored the click
         return;
     QString message = symbolName(*cell.symbol);
     if (s.picks != 1) { // the second pick: judged, or shown during the pause before it is covered

@@ -290,7 +290,10 @@ private slots:
             secondPictureShown = !w.cover(2)->isVisible() && w.tile(2)->isVisible();
         });
         QTest::mouseClick(w.cover(0), Qt::LeftButton);
-        QTimer::singleShot(0, &w.window, [&] { w.window.Timer1_Timer(); }); // ends the pause at once
+        QTimer::singleShot(0, &w.window, [&] {
+            w.window.cover_Click(5); // the covers are disabled: the rules ignore it, and so do readers
+            w.window.Timer1_Timer(); // ends the pause at once
+        });
         QTest::mouseClick(w.cover(2), Qt::LeftButton);
         QCOMPARE(heard, (QStringList{"globe", "banana: no pair. 0 of 8 pairs found."}));
         QVERIFY(secondPictureShown);
