@@ -210,10 +210,7 @@ private slots:
     {
         ShownWindow w;
         QVERIFY(QTest::qWaitForWindowExposed(&w.window));
-        for (int t = 0; t < 273; ++t)
-            w.window.Timer2_Timer();
-        for (int i = 0; i < 16; ++i)
-            QTest::mouseClick(w.cover(i), Qt::LeftButton);
+        w.playToWin(273);
         QVERIFY(w.window.state().winShown);
         for (int i = 0; i < 16; ++i)
             QVERIFY(!w.cover(i)->isVisible() && !w.tile(i)->isVisible());

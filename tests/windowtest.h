@@ -46,6 +46,15 @@ struct ShownWindow {
     }
     QPushButton *cover(int i) const { return child<QPushButton>(QStringLiteral("cover%1").arg(i)); }
     QWidget *tile(int i) const { return child(QStringLiteral("tile%1").arg(i)); }
+    // Lets `ticks` tenths pass, then turns the covers of cells `from` to 15 in order: with the
+    // deal in pairs, the game is won after the last one.
+    void playToWin(int ticks, int from = 0)
+    {
+        for (int t = 0; t < ticks; ++t)
+            window.Timer2_Timer();
+        for (int i = from; i < quillowin::kCellCount; ++i)
+            QTest::mouseClick(cover(i), Qt::LeftButton);
+    }
     QString focused() const
     {
         QWidget *w = QApplication::focusWidget();

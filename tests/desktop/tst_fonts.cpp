@@ -85,10 +85,7 @@ private slots:
         QFETCH(qreal, pointSize);
         ShownWindow w;
         // The score lines as a finished game shows them.
-        for (int t = 0; t < 273; ++t)
-            w.window.Timer2_Timer();
-        for (int i = 0; i < kCellCount; ++i)
-            QTest::mouseClick(w.cover(i), Qt::LeftButton);
+        w.playToWin(273);
         QVERIFY(w.window.state().winShown);
         checkText(&w.window, qPrintable(name), room, pointSize);
     }

@@ -308,10 +308,7 @@ private slots:
         QCOMPARE(heard, (QStringList{"globe", "globe: a pair. 1 of 8 pairs found."}));
 
         heard.clear();
-        for (int t = 1; t < 273; ++t)
-            w.window.Timer2_Timer();
-        for (int i = 2; i < kCellCount; ++i)
-            QTest::mouseClick(w.cover(i), Qt::LeftButton);
+        w.playToWin(272, 2);
         QCOMPARE(heard.size(), 14);
         QCOMPARE(heard.at(12), QStringLiteral("space shuttle"));
         QCOMPARE(heard.at(13), QStringLiteral("space shuttle: a pair. 8 of 8 pairs found. "
@@ -325,10 +322,7 @@ private slots:
     void scoreIsReadableText()
     {
         ShownWindow w;
-        for (int t = 0; t < 273; ++t)
-            w.window.Timer2_Timer();
-        for (int i = 0; i < kCellCount; ++i)
-            QTest::mouseClick(w.cover(i), Qt::LeftButton);
+        w.playToWin(273);
         QVERIFY(w.window.state().winShown);
 
         QAccessibleInterface *score = accessible(w.child("winlabel"));
