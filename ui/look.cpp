@@ -38,7 +38,11 @@ QImage readImage(const QString &path, QSize size = {})
         }
     }
     QImage image = reader.read();
-    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Pictures with transparency are premultiplied once, as painting wants them; an opaque one
+    // keeps a 32-bit format it may already have (the background's RGB32), sparing a pass at start-up.
+    if (image.hasAlphaChannel())
+        return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
