@@ -232,7 +232,7 @@ QString fontFile(const QString &file)
     const QString path = QStringLiteral("/usr/share/fonts/truetype/dejavu/") + file;
     const int id = QFontDatabase::addApplicationFont(path);
     if (id < 0)
-        fail(QStringLiteral("cannot load font %1 (Debian package fonts-dejavu-core)").arg(path));
+        fail(QStringLiteral("cannot load font %1 (Debian packages fonts-dejavu-core and fonts-dejavu-extra)").arg(path));
     return QFontDatabase::applicationFontFamilies(id).value(0);
 }
 

@@ -12,7 +12,7 @@ shift 3
 [ "${1:-}" = -- ] && shift
 need /usr/bin/convert imagemagick
 for font in DejaVuSans-Bold.ttf DejaVuSans-Oblique.ttf; do
-  [ -f "/usr/share/fonts/truetype/dejavu/$font" ] || skip "$font is not installed (Debian package fonts-dejavu-core)"
+  [ -f "/usr/share/fonts/truetype/dejavu/$font" ] || skip "$font is not installed (Debian packages fonts-dejavu-core and fonts-dejavu-extra)"
 done
 
 rm -rf "$scratch"
