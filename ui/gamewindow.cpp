@@ -268,7 +268,6 @@ void GameWindow::makeButtons()
     setTabOrder(dummy, cover[0]);
     for (int i = 1; i < kCellCount; ++i)
         setTabOrder(cover[i - 1], cover[i]);
-
 }
 
 void GameWindow::makeAnnouncer()
