@@ -62,18 +62,20 @@ private slots:
         QCOMPARE(w.child(name)->geometry(), rect);
     }
 
-    // Labels sized to their text: placed at their top-left, wide enough for the whole text.
+    // Labels sized to their text: placed at their top-left, wide enough for the whole text
+    // whenever they show (the win display's once a game is won).
     void labels_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QPoint>("at");
         QTest::addColumn<QString>("text");
-        QTest::newRow("lblgo") << "lblgo" << QPoint(20, 184) << "Shuffle";
-        QTest::newRow("lblabout") << "lblabout" << QPoint(76, 184) << "About...";
-        QTest::newRow("lblquit") << "lblquit" << QPoint(136, 184) << "Quit";
-        QTest::newRow("Label1") << "Label1" << QPoint(36, 210) << testing::webAddress();
-        QTest::newRow("youscored") << "youscored" << QPoint(36, 36) << "You Scored:";
-        QTest::newRow("Label2") << "Label2" << QPoint(16, 224) << testing::slogan();
+        QTest::addColumn<bool>("won");
+        QTest::newRow("lblgo") << "lblgo" << QPoint(20, 184) << "Shuffle" << false;
+        QTest::newRow("lblabout") << "lblabout" << QPoint(76, 184) << "About..." << false;
+        QTest::newRow("lblquit") << "lblquit" << QPoint(136, 184) << "Quit" << false;
+        QTest::newRow("Label1") << "Label1" << QPoint(36, 210) << testing::webAddress() << false;
+        QTest::newRow("youscored") << "youscored" << QPoint(36, 36) << "You Scored:" << true;
+        QTest::newRow("Label2") << "Label2" << QPoint(16, 224) << testing::slogan() << false;
     }
 
     void labels()
@@ -81,7 +83,10 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QPoint, at);
         QFETCH(QString, text);
+        QFETCH(bool, won);
         ShownWindow w;
+        if (won)
+            w.playToWin(273);
         auto *label = w.child<QLabel>(name);
         QCOMPARE(label->geometry().topLeft(), at);
         QCOMPARE(label->text(), text);

@@ -126,15 +126,18 @@ QPoint cellPosition(int cell)
 GameWindow::GameWindow(UniformSource draw, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint),
-      game(*this, std::move(draw)), ending(endAtOnce), background(backgroundImage())
+      game(*this, std::move(draw)), ending(endAtOnce)
 {
+    // The font set-up takes longest; it runs on a thread of its own while the controls without
+    // text are made and the pictures decoded, and the first text waits for it.
+    startInstallingLook();
     installAccessibility();
     setObjectName(QStringLiteral("cover"));
     setWindowTitle(QStringLiteral("The Quillowin"));
     setWindowIcon(applicationIcon());
     setFixedSize(kClientSize);
     setPalette(classicPalette());
-    setFont(interfaceFont(8.25));
+    background = backgroundImage();
 
     // Every control lives in the client area, which clips them: whatever size a window manager
     // forces on the window, nothing outside 185 x 251 shows, and the quit button and the store,
@@ -144,12 +147,13 @@ GameWindow::GameWindow(UniformSource draw, QWidget *parent)
     clientArea->setGeometry(QRect(QPoint(0, 0), kClientSize));
 
     makeBoard();
+    makeButtons();
+    makeTimers();
+    setFont(interfaceFont(8.25)); // waits for the font set-up; the controls made so far inherit it
     makeCommandPanel();
     makeWinDisplay();
-    makeButtons();
     makeAnnouncer();
     stackControls();
-    makeTimers();
 
     Form_Load();
     dummy->setFocus();
@@ -231,8 +235,7 @@ void GameWindow::makeWinDisplay()
     const QFont large = interfaceFont(kScoreFontSize);
     youscored = makeLabel(clientArea, "youscored", kYouScoredAt, QStringLiteral("You Scored:"));
     youscored->setFont(large);
-    youscored->setAlignment(Qt::AlignCenter);
-    fitToRoom(youscored, kYouScoredRoom);
+    youscored->setAlignment(Qt::AlignCenter); // sized when first shown, see mirror()
     setTextColour(youscored, kYouScoredColour);
     youscored->hide();
     winlabel = makeLabel(clientArea, "winlabel", kScoreLine.topLeft(), QString());
@@ -439,6 +442,12 @@ void GameWindow::mirror()
         winlabel->setCaption(score);
         winlabel->setFont(interfaceFont(kScoreFontSize));
         fitText(winlabel, kScoreLine.size());
+    }
+    // The large font's first use costs a millisecond or two: it waits for the first win rather
+    // than delaying the window's first appearance.
+    if (s.winShown && !youscoredSized) {
+        fitToRoom(youscored, kYouScoredRoom);
+        youscoredSized = true;
     }
     winlabel->setVisible(s.winShown);
     youscored->setVisible(s.winShown);

@@ -82,6 +82,7 @@ private:
     std::array<Picture *, kSymbolCount> store{};
     Label *winlabel = nullptr;
     Label *youscored = nullptr;
+    bool youscoredSized = false;
     Label *lblgo = nullptr;
     Label *lblabout = nullptr;
     Label *lblquit = nullptr;

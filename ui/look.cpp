@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include <array>
+#include <future>
 
 namespace quillowin::ui {
 
@@ -45,23 +46,49 @@ QImage readImage(const QString &path, QSize size = {})
     return image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
 }
 
-} // namespace
-
-void installLook()
+void addLookAlikeFonts()
 {
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
     for (const char *file : kLookAlikeFiles) {
         const QString path = QStandardPaths::locate(QStandardPaths::GenericDataLocation, QString::fromLatin1(file));
         if (!path.isEmpty())
             QFontDatabase::addApplicationFont(path);
     }
+}
+
+struct LookSetUp {
+    bool installed = false;
+    std::future<void> lookAlikesAdded; // valid once started on a thread of its own
+};
+
+LookSetUp &lookSetUp()
+{
+    static LookSetUp setUp;
+    return setUp;
+}
+
+} // namespace
+
+void startInstallingLook()
+{
+    LookSetUp &setUp = lookSetUp();
+    if (!setUp.installed && !setUp.lookAlikesAdded.valid()) // QFontDatabase may be used from any thread
+        setUp.lookAlikesAdded = std::async(std::launch::async, addLookAlikeFonts);
+}
+
+void installLook()
+{
+    LookSetUp &setUp = lookSetUp();
+    if (setUp.installed)
+        return;
+    if (setUp.lookAlikesAdded.valid())
+        setUp.lookAlikesAdded.get();
+    else
+        addLookAlikeFonts();
     QStringList families;
     for (const char *family : kFallbackFamilies)
         families << QString::fromLatin1(family);
     QFont::insertSubstitutions(QString::fromLatin1(kInterfaceFamily), families);
+    setUp.installed = true;
 }
 
 QFont interfaceFont(qreal pointSize, bool underline)

@@ -22,8 +22,12 @@ namespace quillowin::ui {
 // look-alike that is on the machine.
 inline constexpr char kInterfaceFamily[] = "MS Sans Serif";
 
-// Makes the interface font available and maps it; safe to call more than once.
+// Makes the interface font available and maps it; safe to call more than once. The first call
+// reads the desktop's whole font configuration, which is the longest step of start-up.
 void installLook();
+// Starts that on a thread of its own and returns at once, so that a window can make its controls
+// without text meanwhile; installLook() then waits for it. Both are for the GUI thread.
+void startInstallingLook();
 
 // The interface font at a point size (the windows use 8.25 and 13.5).
 QFont interfaceFont(qreal pointSize, bool underline = false);
