@@ -15,6 +15,8 @@
 #include <QStyleFactory>
 #include <QWidget>
 
+#include <fontconfig/fontconfig.h>
+
 #include <array>
 #include <future>
 
@@ -57,7 +59,8 @@ void addLookAlikeFonts()
 
 struct LookSetUp {
     bool installed = false;
-    std::future<void> lookAlikesAdded; // valid once started on a thread of its own
+    std::shared_future<void> configurationRead; // valid once started on a thread of its own
+    std::future<void> lookAlikesAdded;          // likewise
 };
 
 LookSetUp &lookSetUp()
@@ -68,11 +71,25 @@ LookSetUp &lookSetUp()
 
 } // namespace
 
+void startReadingFontConfiguration()
+{
+    LookSetUp &setUp = lookSetUp();
+    if (!setUp.configurationRead.valid())
+        setUp.configurationRead = std::async(std::launch::async, [] { FcInit(); }).share();
+}
+
 void startInstallingLook()
 {
     LookSetUp &setUp = lookSetUp();
-    if (!setUp.installed && !setUp.lookAlikesAdded.valid()) // QFontDatabase may be used from any thread
-        setUp.lookAlikesAdded = std::async(std::launch::async, addLookAlikeFonts);
+    if (setUp.installed || setUp.lookAlikesAdded.valid())
+        return;
+    // QFontDatabase may be used from any thread. It reads fontconfig's current configuration:
+    // if that is being read already, the fonts are added once it has been.
+    setUp.lookAlikesAdded = std::async(std::launch::async, [read = setUp.configurationRead] {
+        if (read.valid())
+            read.wait();
+        addLookAlikeFonts();
+    });
 }
 
 void installLook()
@@ -80,10 +97,13 @@ void installLook()
     LookSetUp &setUp = lookSetUp();
     if (setUp.installed)
         return;
-    if (setUp.lookAlikesAdded.valid())
+    if (setUp.lookAlikesAdded.valid()) {
         setUp.lookAlikesAdded.get();
-    else
+    } else {
+        if (setUp.configurationRead.valid())
+            setUp.configurationRead.wait();
         addLookAlikeFonts();
+    }
     QStringList families;
     for (const char *family : kFallbackFamilies)
         families << QString::fromLatin1(family);

@@ -28,6 +28,10 @@ void installLook();
 // Starts that on a thread of its own and returns at once, so that a window can make its controls
 // without text meanwhile; installLook() then waits for it. Both are for the GUI thread.
 void startInstallingLook();
+// Starts reading the font configuration (fontconfig's, which Qt uses) on a thread of its own,
+// before the application object exists, so that it overlaps opening the display; the font
+// set-up then waits for it instead of reading it again.
+void startReadingFontConfiguration();
 
 // The interface font at a point size (the windows use 8.25 and 13.5).
 QFont interfaceFont(qreal pointSize, bool underline = false);

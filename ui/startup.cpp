@@ -4,6 +4,7 @@
 // display to open.
 #include "startup.h"
 
+#include "look.h"
 #include "quillowin_config.h"
 
 #include <QCoreApplication>
@@ -101,6 +102,7 @@ std::unique_ptr<QApplication> makeApplication(int &argc, char **argv)
                                 && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     if (choosePlatform)
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    startReadingFontConfiguration();
     previousHandler = qInstallMessageHandler(startupHandler);
     auto app = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previousHandler);
