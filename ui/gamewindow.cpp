@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <vector>
 
 namespace quillowin::ui {
@@ -129,15 +130,15 @@ GameWindow::GameWindow(UniformSource draw, QWidget *parent)
       game(*this, std::move(draw)), ending(endAtOnce)
 {
     // The font set-up takes longest; it runs on a thread of its own while the controls without
-    // text are made and the pictures decoded, and the first text waits for it.
+    // text are made, and the first text waits for it. The pictures are decoded on another.
     startInstallingLook();
+    auto pictures = std::async(std::launch::async, gamePictures);
     installAccessibility();
     setObjectName(QStringLiteral("cover"));
     setWindowTitle(QStringLiteral("The Quillowin"));
     setWindowIcon(applicationIcon());
     setFixedSize(kClientSize);
     setPalette(classicPalette());
-    background = backgroundImage();
 
     // Every control lives in the client area, which clips them: whatever size a window manager
     // forces on the window, nothing outside 185 x 251 shows, and the quit button and the store,
@@ -154,6 +155,7 @@ GameWindow::GameWindow(UniformSource draw, QWidget *parent)
     makeWinDisplay();
     makeAnnouncer();
     stackControls();
+    showPictures(pictures.get()); // the deal takes its pictures from the store
 
     Form_Load();
     dummy->setFocus();
@@ -181,7 +183,6 @@ void GameWindow::makeBoard()
         picture->setFrameStyle(QFrame::Box | QFrame::Plain);
         picture->setLineWidth(1);
         picture->setGeometry(QRect(kStoreOrigin + QPoint(kStorePitch * (i % 4), kStorePitch * (i / 4)), kStoreSize));
-        picture->setImage(symbolImage(i));
         leaveOutOfAccessibleTree(picture);
         store[i] = picture;
     }
@@ -277,6 +278,13 @@ void GameWindow::makeAnnouncer()
 {
     announcer = new Announcer(clientArea);
     announcer->setObjectName(QStringLiteral("announcer"));
+}
+
+void GameWindow::showPictures(const GamePictures &pictures)
+{
+    background = pictures.background;
+    for (int i = 0; i < kSymbolCount; ++i)
+        store[i]->setImage(pictures.symbols[i]);
 }
 
 void GameWindow::stackControls()

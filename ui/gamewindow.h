@@ -5,6 +5,7 @@
 
 #include "aboutwindow.h"
 #include "game.h"
+#include "look.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -66,6 +67,7 @@ private:
     void makeAnnouncer();
     void stackControls();
     void makeTimers();
+    void showPictures(const GamePictures &pictures);
 
     void mirror();
     void announceTurn();

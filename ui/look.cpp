@@ -89,6 +89,11 @@ void startInstallingLook()
         if (read.valid())
             read.wait();
         addLookAlikeFonts();
+        // Listing the families fills the font database, and the families the interface font
+        // falls to are read in full, so that the first text on the GUI thread only matches.
+        QFontDatabase::families();
+        for (const char *family : kFallbackFamilies)
+            QFontDatabase::styles(QString::fromLatin1(family));
     });
 }
 
@@ -193,6 +198,15 @@ QImage applicationIconImage()
 QImage backgroundImage()
 {
     return readImage(QStringLiteral(":/background.jpg"));
+}
+
+GamePictures gamePictures()
+{
+    GamePictures pictures;
+    pictures.background = backgroundImage();
+    for (int i = 0; i < kSymbolCount; ++i)
+        pictures.symbols[i] = symbolImage(i);
+    return pictures;
 }
 
 QImage bannerImage()

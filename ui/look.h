@@ -3,6 +3,8 @@
 // What both windows share: fonts, colours, the classic button face, the pictures and the web link.
 #pragma once
 
+#include "game.h"
+
 #include <QColor>
 #include <QFont>
 #include <QIcon>
@@ -11,6 +13,8 @@
 #include <QSize>
 #include <QString>
 #include <QUrl>
+
+#include <array>
 
 class QLabel;
 class QStyle;
@@ -26,7 +30,8 @@ inline constexpr char kInterfaceFamily[] = "MS Sans Serif";
 // reads the desktop's whole font configuration, which is the longest step of start-up.
 void installLook();
 // Starts that on a thread of its own and returns at once, so that a window can make its controls
-// without text meanwhile; installLook() then waits for it. Both are for the GUI thread.
+// without text meanwhile; installLook() then waits for it. Both are for the GUI thread. The
+// thread also fills Qt's font database, which the first text would otherwise do.
 void startInstallingLook();
 // Starts reading the font configuration (fontconfig's, which Qt uses) on a thread of its own,
 // before the application object exists, so that it overlaps opening the display; the font
@@ -60,6 +65,13 @@ QString symbolName(int symbol);
 QIcon applicationIcon();
 QImage applicationIconImage();
 QImage backgroundImage();
+// The game window's pictures, decoded in one go. Decoding is image work only, so it may run on
+// any thread: the game window does it on one of its own while its controls are made.
+struct GamePictures {
+    QImage background;
+    std::array<QImage, kSymbolCount> symbols;
+};
+GamePictures gamePictures();
 QImage bannerImage();
 
 // The publisher's web address as shown, and as it is opened.
