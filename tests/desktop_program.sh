@@ -10,7 +10,7 @@ set -uo pipefail
 program=$1 url=$2
 need xdotool xdotool
 work=$(mktemp -d)
-trap 'kill "${pid:-}" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'stop_program; rm -rf "$work"' EXIT
 
 # A stand-in for the desktop's opener: records what it was asked to open.
 mkdir "$work/bin"
@@ -20,11 +20,13 @@ printf '%s\n' "\$*" >>"$work/opened"
 SH
 chmod +x "$work/bin/xdg-open"
 
+# start: runs the program, after stopping one that a failed check left running.
 start() {
+  stop_program
   PATH="$work/bin:$PATH" "$program" 2>"$work/stderr" &
   pid=$!
   window=$(timeout 10 xdotool search --sync --onlyvisible --class quillowin | head -n 1)
-  [ -n "$window" ] || { fail "no game window appeared"; return 1; }
+  [ -n "$window" ] || { fail "no game window appeared: $(cat "$work/stderr")"; return 1; }
   # No window manager here: give the window the keyboard focus ourselves.
   xdotool windowfocus --sync "$window"
   sleep 0.2
@@ -58,7 +60,7 @@ if start; then
   [ "$opened" = "$url" ] && pass "the link asks the desktop to open $opened" \
                                                  || fail "the link opened '${opened}'"
   kill -0 "$pid" 2>/dev/null && pass "the game goes on after the link" || fail "the game ended after the link"
-  kill "$pid"; wait "$pid" 2>/dev/null
+  stop_program
 fi
 
 check_no_display() {

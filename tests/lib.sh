@@ -17,14 +17,28 @@ check() {
 }
 
 # wait_exit SECONDS: waits for the process $pid to end and returns its status, or 124 if it is
-# still running after SECONDS.
+# still running after SECONDS. Once it has ended, pid is cleared.
 wait_exit() {
-  local i
+  local i status=0
   for ((i = 0; i < $1 * 20; i++)); do
-    kill -0 "$pid" 2>/dev/null || { wait "$pid"; return $?; }
+    if ! kill -0 "$pid" 2>/dev/null; then
+      wait "$pid" || status=$?
+      pid=
+      return "$status"
+    fi
     sleep 0.05
   done
   return 124
+}
+
+# stop_program: ends the process $pid, if one is running, and clears pid. A script calls it before
+# starting the program again, so that a run a failed check left behind cannot outlive the script.
+stop_program() {
+  [ -n "${pid:-}" ] || return 0
+  kill "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  pid=
+  return 0
 }
 
 # need TOOL PACKAGE: skips the script unless TOOL can be run.

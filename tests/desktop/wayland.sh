@@ -15,7 +15,7 @@ qtplugins=$(dirname "$(find /usr/lib /usr/lib64 -path '*qt6/plugins/platforms/li
 ls "$qtplugins"/libqwayland-*.so >/dev/null 2>&1 || skip "Qt's Wayland platform plugin is not installed (qt6-wayland)"
 work=$(mktemp -d)
 chmod 700 "$work"
-trap 'kill "${pid:-}" "${weston:-}" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
+trap 'stop_program; kill "${weston:-}" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
 xdisplay=$DISPLAY
 declare -a width
 
@@ -31,8 +31,10 @@ start_weston() {
   [ -S "$work/run/wayland-test" ] || { cat "$work/weston.log"; return 1; }
   sleep 0.5 # its shell draws the desktop
 }
-# run_program ENV...: starts the program on the Wayland display, logging its protocol traffic.
+# run_program ENV...: starts the program on the Wayland display, logging its protocol traffic
+# (after stopping one that a failed check left running).
 run_program() {
+  stop_program
   env -u QT_QPA_PLATFORM "$@" XDG_RUNTIME_DIR="$work/run" WAYLAND_DISPLAY=wayland-test WAYLAND_DEBUG=1 \
     "$program" 2>"$work/program.log" &
   pid=$!
@@ -94,7 +96,7 @@ else
   fail "with both displays no X11 window appeared"
 fi
 check "with both displays it speaks no Wayland" eval '! grep -q set_title "$work/program.log"'
-kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+stop_program
 
 # Without Qt's Wayland plugin: a copy of the program whose qt.conf points at plugins without it.
 mkdir -p "$work/nowayland/bin" "$work/nowayland/plugins/platforms"

@@ -15,7 +15,7 @@ need xwininfo x11-utils
 need wmctrl wmctrl
 need convert imagemagick
 work=$(mktemp -d)
-trap 'kill "${pid:-}" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'stop_program; rm -rf "$work"' EXIT
 wm=$(xprop -id "$(xprop -root _NET_SUPPORTING_WM_CHECK | awk '{print $NF}')" _NET_WM_NAME | sed 's/.*= "\(.*\)"/\1/')
 echo "window manager: $wm"
 
@@ -44,11 +44,6 @@ stacked_above() {
     i=$((i + 1))
   done
   [ "$above" -ge 0 ] && [ "$below" -ge 0 ] && [ "$above" -gt "$below" ]
-}
-# wait_exit SECONDS: the program's exit status, or 124 if it is still running.
-wait_exit() {
-  until_true "$1" eval '! kill -0 "$pid" 2>/dev/null' || return 124
-  wait "$pid"
 }
 # colours X Y W H: how many different colours the screen shows in that rectangle.
 colours() {

@@ -11,21 +11,19 @@ need "$wm" "$wm"
 need xprop x11-utils
 [ -n "${DISPLAY:-}" ] || { echo "with-wm.sh: DISPLAY is not set (run it inside with-xvfb.sh)" >&2; exit 1; }
 log=$(mktemp)
-bus_pid=
 case "$wm" in
   xfwm4)
     # No compositor, no session, its own defaults: the same frame on every machine. xfwm4 reads
-    # its settings through xfconf, which needs a session bus, and stops without one: it gets a
-    # private bus of its own, which ends with this script.
-    need dbus-daemon dbus-daemon
-    { read -r bus_address && read -r bus_pid; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1 2>>"$log")
-    DBUS_SESSION_BUS_ADDRESS=$bus_address xfwm4 --compositor=off --sm-client-disable >"$log" 2>&1 &
+    # its settings through xfconf, which needs a session bus, and stops without one: it uses the
+    # private bus of with-xvfb.sh.
+    [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || { echo "with-wm.sh: xfwm4 needs a session bus (run it inside with-xvfb.sh)" >&2; exit 1; }
+    xfwm4 --compositor=off --sm-client-disable >"$log" 2>&1 &
     ;;
   openbox) openbox --sm-disable --config-file /dev/null >"$log" 2>&1 & ;;
   *) echo "with-wm.sh: unknown window manager $wm" >&2; exit 2 ;;
 esac
 wmpid=$!
-trap 'kill "$wmpid" ${bus_pid:+"$bus_pid"} 2>/dev/null; wait "$wmpid" 2>/dev/null; rm -f "$log"' EXIT
+trap 'kill "$wmpid" 2>/dev/null; wait "$wmpid" 2>/dev/null; rm -f "$log"' EXIT
 # The window manager is ready once it has named its check window on the root window.
 for _ in $(seq 200); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
