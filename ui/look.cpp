@@ -74,8 +74,13 @@ LookSetUp &lookSetUp()
 void startReadingFontConfiguration()
 {
     LookSetUp &setUp = lookSetUp();
-    if (!setUp.configurationRead.valid())
-        setUp.configurationRead = std::async(std::launch::async, [] { FcInit(); }).share();
+    if (setUp.configurationRead.valid())
+        return;
+    setUp.configurationRead = std::async(std::launch::async, [] { FcInit(); }).share();
+    // As the application ends, Qt's font database frees fontconfig's current configuration. An
+    // application that ends before the read is done (one that never showed text) would have it
+    // read a second configuration beside this one: the destructor waits for the read instead.
+    qAddPostRoutine([] { lookSetUp().configurationRead.wait(); });
 }
 
 void startInstallingLook()
