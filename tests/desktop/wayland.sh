@@ -19,11 +19,13 @@ trap 'stop_program; kill "${weston:-}" 2>/dev/null; wait 2>/dev/null; rm -rf "$w
 xdisplay=$DISPLAY
 declare -a width
 
-# start_weston SCALE: a Weston of its own, drawing its output into a window on the X server.
+# start_weston SCALE: a Weston of its own with a 500 x 400 desktop, which its X11 back end draws
+# into a window SCALE times that size on the X server. (Its output is all on screen, wherever
+# the shell places the game window.)
 start_weston() {
   [ -n "${weston:-}" ] && { kill "$weston"; wait "$weston" 2>/dev/null; }
   rm -rf "$work/run"; mkdir -m 700 "$work/run"
-  XDG_RUNTIME_DIR=$work/run weston --backend=x11-backend.so --use-pixman --idle-time=0 --width=$((500 * $1)) --height=$((400 * $1)) \
+  XDG_RUNTIME_DIR=$work/run weston --backend=x11-backend.so --use-pixman --idle-time=0 --width=500 --height=400 \
     --scale="$1" --socket=wayland-test >"$work/weston.log" 2>&1 &
   weston=$!
   local i
