@@ -10,7 +10,7 @@ set -uo pipefail
 program=$1 url=$2
 need xdotool xdotool
 work=$(mktemp -d)
-trap 'stop_program; rm -rf "$work"' EXIT
+trap 'stop pid; rm -rf "$work"' EXIT
 
 # A stand-in for the desktop's opener: records what it was asked to open.
 mkdir "$work/bin"
@@ -22,7 +22,7 @@ chmod +x "$work/bin/xdg-open"
 
 # start: runs the program, after stopping one that a failed check left running.
 start() {
-  stop_program
+  stop pid
   PATH="$work/bin:$PATH" "$program" 2>"$work/stderr" &
   pid=$!
   window=$(timeout 10 xdotool search --sync --onlyvisible --class quillowin | head -n 1)
@@ -60,7 +60,7 @@ if start; then
   [ "$opened" = "$url" ] && pass "the link asks the desktop to open $opened" \
                                                  || fail "the link opened '${opened}'"
   kill -0 "$pid" 2>/dev/null && pass "the game goes on after the link" || fail "the game ended after the link"
-  stop_program
+  stop pid
 fi
 
 check_no_display() {

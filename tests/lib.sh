@@ -31,13 +31,15 @@ wait_exit() {
   return 124
 }
 
-# stop_program: ends the process $pid, if one is running, and clears pid. A script calls it before
-# starting the program again, so that a run a failed check left behind cannot outlive the script.
-stop_program() {
-  [ -n "${pid:-}" ] || return 0
-  kill "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
-  pid=
+# stop VARIABLE: ends the process whose id VARIABLE holds, if any, and clears VARIABLE. Scripts
+# stop the program ("stop pid") before starting it again and as they end, so that a run a failed
+# check left behind cannot outlive them.
+stop() {
+  local -n process=$1
+  [ -n "${process:-}" ] || return 0
+  kill "$process" 2>/dev/null || true
+  wait "$process" 2>/dev/null || true # not a child if it forked itself away (dbus-daemon --fork)
+  process=
   return 0
 }
 
@@ -52,7 +54,7 @@ finish() {
 }
 
 # start_xvfb DIR: starts a private Xvfb (no window manager) keeping its files in DIR, and points
-# DISPLAY, QT_QPA_PLATFORM and XDG_RUNTIME_DIR at it. Sets xvfb_pid; stop it with stop_xvfb.
+# DISPLAY, QT_QPA_PLATFORM and XDG_RUNTIME_DIR at it. Sets xvfb_pid; stop it with stop xvfb_pid.
 # Returns 1, with the server's log on stderr, when it does not start. DIR should be private (mktemp -d).
 start_xvfb() {
   local dir=$1 i
@@ -68,19 +70,11 @@ start_xvfb() {
   if [ ! -s "$dir/display" ]; then
     echo "Xvfb did not start:" >&2
     cat "$dir/xvfb.log" >&2
-    stop_xvfb
+    stop xvfb_pid
     return 1
   fi
   export DISPLAY=":$(cat "$dir/display")"
   export QT_QPA_PLATFORM=xcb
   export XDG_RUNTIME_DIR=$dir
   unset WAYLAND_DISPLAY
-}
-
-stop_xvfb() {
-  [ -n "${xvfb_pid:-}" ] || return 0
-  kill "$xvfb_pid" 2>/dev/null
-  wait "$xvfb_pid" 2>/dev/null
-  xvfb_pid=
-  return 0
 }

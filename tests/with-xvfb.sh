@@ -11,7 +11,7 @@ need Xvfb xvfb
 need dbus-daemon dbus-daemon
 dir=$(mktemp -d)
 bus_pid=
-trap 'kill ${bus_pid:+"$bus_pid"} 2>/dev/null; stop_xvfb; rm -rf "$dir"' EXIT
+trap 'stop bus_pid; stop xvfb_pid; rm -rf "$dir"' EXIT
 start_xvfb "$dir" || exit 1
 # Without a session bus, every program that starts its accessibility bridge has libdbus fork
 # dbus-launch from its D-Bus thread while the start-up threads allocate; under GCC 12's

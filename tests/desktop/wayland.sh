@@ -15,7 +15,7 @@ qtplugins=$(dirname "$(find /usr/lib /usr/lib64 -path '*qt6/plugins/platforms/li
 ls "$qtplugins"/libqwayland-*.so >/dev/null 2>&1 || skip "Qt's Wayland platform plugin is not installed (qt6-wayland)"
 work=$(mktemp -d)
 chmod 700 "$work"
-trap 'stop_program; kill "${weston:-}" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
+trap 'stop pid; stop weston; rm -rf "$work"' EXIT
 xdisplay=$DISPLAY
 declare -a width
 
@@ -23,7 +23,7 @@ declare -a width
 # into a window SCALE times that size on the X server. (Its output is all on screen, wherever
 # the shell places the game window.)
 start_weston() {
-  [ -n "${weston:-}" ] && { kill "$weston"; wait "$weston" 2>/dev/null; }
+  stop weston
   rm -rf "$work/run"; mkdir -m 700 "$work/run"
   XDG_RUNTIME_DIR=$work/run weston --backend=x11-backend.so --use-pixman --idle-time=0 --width=500 --height=400 \
     --scale="$1" --socket=wayland-test >"$work/weston.log" 2>&1 &
@@ -36,7 +36,7 @@ start_weston() {
 # run_program ENV...: starts the program on the Wayland display, logging its protocol traffic
 # (after stopping one that a failed check left running).
 run_program() {
-  stop_program
+  stop pid
   env -u QT_QPA_PLATFORM "$@" XDG_RUNTIME_DIR="$work/run" WAYLAND_DISPLAY=wayland-test WAYLAND_DEBUG=1 \
     "$program" 2>"$work/program.log" &
   pid=$!
@@ -98,7 +98,7 @@ else
   fail "with both displays no X11 window appeared"
 fi
 check "with both displays it speaks no Wayland" eval '! grep -q set_title "$work/program.log"'
-stop_program
+stop pid
 
 # Without Qt's Wayland plugin: a copy of the program whose qt.conf points at plugins without it.
 mkdir -p "$work/nowayland/bin" "$work/nowayland/plugins/platforms"

@@ -15,7 +15,7 @@ need xwininfo x11-utils
 need wmctrl wmctrl
 need convert imagemagick
 work=$(mktemp -d)
-trap 'stop_program; rm -rf "$work"' EXIT
+trap 'stop pid; rm -rf "$work"' EXIT
 wm=$(xprop -id "$(xprop -root _NET_SUPPORTING_WM_CHECK | awk '{print $NF}')" _NET_WM_NAME | sed 's/.*= "\(.*\)"/\1/')
 echo "window manager: $wm"
 
